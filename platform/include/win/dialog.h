@@ -1,0 +1,3 @@
+// Dialog templates, the dialog manager and dialog items.
+#pragma once
+#include "base.h"

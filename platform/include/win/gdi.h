@@ -1,0 +1,3 @@
+// Device contexts, stock objects, brushes, pens and raster operations, pixels, bitmaps, text.
+#pragma once
+#include "base.h"

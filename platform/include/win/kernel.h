@@ -1,0 +1,3 @@
+// Kernel services: last error, system messages, string length.
+#pragma once
+#include "base.h"

@@ -1,0 +1,11 @@
+// The Windows API subset the editor is written against, supplied on Linux by our own layer.
+#pragma once
+
+#include "win/base.h"
+#include "win/kernel.h"
+#include "win/user.h"
+#include "win/gdi.h"
+#include "win/dialog.h"
+
+// The program's entry point; the layer's main() calls it.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
