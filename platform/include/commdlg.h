@@ -1,0 +1,3 @@
+// Common open and save dialogs.
+#pragma once
+#include <windows.h>
