@@ -1,0 +1,152 @@
+// Creation, ownership and queries of pictures.
+#include "Tool/cPicture.h"
+
+#include <cstring>
+
+#include "Tool/cDisplay.h"
+
+namespace {
+
+DDSURFACEDESC2 EmptySurfaceDesc() {
+    DDSURFACEDESC2 desc;
+    std::memset(&desc, 0, sizeof(desc));
+    desc.dwSize = sizeof(desc);
+    return desc;
+}
+
+}  // namespace
+
+cPicture::cPicture() : m_pSurface(nullptr), m_State(0), m_OffsetX(0), m_OffsetY(0), m_Pitch(0), m_hSavedObject(nullptr) {
+    m_LockRect.Set(0, 0, 0, 0);
+    m_Rect.Set(0, 0, 0, 0);
+}
+
+bool cPicture::CreatePrimary(int backBufferCount) {
+    IDirectDraw7* directDraw = g_Display.GetDirectDraw();
+    if (!directDraw) return false;
+    DDSURFACEDESC2 desc = EmptySurfaceDesc();
+    if (backBufferCount > 0) {
+        desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+        desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
+        desc.dwBackBufferCount = backBufferCount;
+    } else {
+        desc.dwFlags = DDSD_CAPS;
+        desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+    }
+    if (directDraw->CreateSurface(&desc, &m_pSurface, nullptr) != DD_OK) return false;
+    m_State = 1;
+    SetOwnedRectFromSurface();
+    return true;
+}
+
+bool cPicture::CreateOffscreen(int width, int height, DWORD caps) {
+    IDirectDraw7* directDraw = g_Display.GetDirectDraw();
+    if (!directDraw) return false;
+    DDSURFACEDESC2 desc = EmptySurfaceDesc();
+    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+    desc.ddsCaps.dwCaps = caps | DDSCAPS_OFFSCREENPLAIN;
+    desc.dwWidth = width;
+    desc.dwHeight = height;
+    if (directDraw->CreateSurface(&desc, &m_pSurface, nullptr) != DD_OK) return false;
+    m_State = 1;
+    m_Rect.Set(0, 0, width, height);
+    return true;
+}
+
+bool cPicture::CreateLike(const cPicture& other) {
+    IDirectDraw7* directDraw = g_Display.GetDirectDraw();
+    DDSURFACEDESC2 desc = EmptySurfaceDesc();
+    if (!directDraw || other.GetSurfaceDesc(desc) != DD_OK) return false;
+    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+    if (directDraw->CreateSurface(&desc, &m_pSurface, nullptr) != DD_OK) return false;
+    m_Rect = other.m_Rect;
+    m_State = 1;
+    return true;
+}
+
+bool cPicture::CreateSubPicture(const cPicture& other, int left, int top, int right, int bottom) {
+    m_pSurface = other.m_pSurface;
+    m_Rect.Set(left, top, right, bottom);
+    m_State = 2;
+    return true;
+}
+
+void cPicture::AttachSurface(IDirectDrawSurface7* surface) {
+    if (!surface) return;
+    TakeSurface(surface);
+    m_OffsetX = 0;
+    m_OffsetY = 0;
+    SetOwnedRectFromSurface();
+}
+
+void cPicture::AttachSurface(IDirectDrawSurface7* surface, const cRect& rect) {
+    if (!surface) return;
+    TakeSurface(surface);
+    m_Rect = rect;
+}
+
+// The reference is added before the old one is given up, so attaching the surface already
+// held cannot free it.
+void cPicture::TakeSurface(IDirectDrawSurface7* surface) {
+    surface->AddRef();
+    Release();
+    m_pSurface = surface;
+    m_State = 1;
+}
+
+IDirectDrawSurface7* cPicture::GetAttachedBackBuffer() {
+    if (!m_pSurface) return nullptr;
+    DDSCAPS2 caps;
+    std::memset(&caps, 0, sizeof(caps));
+    caps.dwCaps = DDSCAPS_BACKBUFFER;
+    IDirectDrawSurface7* backBuffer = nullptr;
+    if (m_pSurface->GetAttachedSurface(&caps, &backBuffer) != DD_OK) return nullptr;
+    return backBuffer;
+}
+
+void cPicture::Release() {
+    if (m_State == 1) {
+        m_pSurface->Release();
+        m_pSurface = nullptr;
+    }
+    m_State = 0;
+}
+
+void cPicture::SetOffset(int x, int y) {
+    m_OffsetX = x;
+    m_OffsetY = y;
+}
+
+bool cPicture::GetSize(int& width, int& height) const {
+    if (m_State == 2) {
+        width = m_Rect.Width();
+        height = m_Rect.Height();
+        return true;
+    }
+    DDSURFACEDESC2 desc = EmptySurfaceDesc();
+    if (!m_pSurface || GetSurfaceDesc(desc) != DD_OK) return false;
+    width = desc.dwWidth;
+    height = desc.dwHeight;
+    return true;
+}
+
+HRESULT cPicture::GetSurfaceDesc(DDSURFACEDESC2& desc) const {
+    desc.dwSize = sizeof(desc);
+    if (!m_pSurface) return DDERR_INVALIDOBJECT;
+    return m_pSurface->GetSurfaceDesc(&desc);
+}
+
+bool cPicture::GetPixelFormat(DDPIXELFORMAT& format) const {
+    DDSURFACEDESC2 desc = EmptySurfaceDesc();
+    if (GetSurfaceDesc(desc) != DD_OK) return false;
+    format = desc.ddpfPixelFormat;
+    return m_pSurface->GetPixelFormat(&format) == DD_OK;
+}
+
+// The rectangle of a picture that owns a whole surface: (0, 0, width, height).
+void cPicture::SetOwnedRectFromSurface() {
+    DDSURFACEDESC2 desc = EmptySurfaceDesc();
+    GetSurfaceDesc(desc);
+    m_Rect.Set(0, 0, desc.dwWidth, desc.dwHeight);
+}
