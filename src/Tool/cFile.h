@@ -1,0 +1,37 @@
+// A binary file on disk: a stored path and the standard I/O stream opened on it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+class cFile {
+public:
+    static constexpr int MaxPathLength = 255;
+
+    cFile();
+    explicit cFile(const char* newPath);
+    virtual ~cFile();
+    cFile(const cFile&) = delete;
+    cFile& operator=(const cFile&) = delete;
+
+    // Stores a path of up to MaxPathLength characters. A longer one leaves the path empty,
+    // so that no file is ever opened under a shortened name.
+    void SetPath(const char* newPath);
+    const char* GetPath() const { return path; }
+
+    // Modes: 1 "rb", 2 "wb", 3 "r+", 7 "w+"; any other mode opens nothing.
+    bool Open(int mode);
+    void Close();
+
+    // Origins: 0 from the start, 1 from the current position, 2 from the end.
+    bool Seek(std::int32_t offset, int origin);
+    // Return the number of complete items transferred, 0 on a closed file.
+    std::int32_t Read(void* buffer, int itemSize, int itemCount);
+    std::int32_t Write(const void* buffer, int itemSize, int itemCount);
+    // Bytes from the current position to the end; -1 when closed or not seekable.
+    long long GetRemainingLength();
+
+private:
+    std::FILE* stream;
+    char path[MaxPathLength + 1];
+};

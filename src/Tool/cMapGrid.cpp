@@ -1,0 +1,53 @@
+#include "Tool/cMapGrid.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// Null when a side is negative, the array is larger than an allocation may be, or the memory
+// is not there. The size is checked first because an array new of an impossible length
+// throws even in its non-throwing form.
+std::unique_ptr<cMapCell[]> AllocateCells(int rows, int columns) {
+    if (rows < 0 || columns < 0) return nullptr;
+    const std::uint64_t count = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(columns);
+    if (count > PTRDIFF_MAX / sizeof(cMapCell)) return nullptr;
+    return std::unique_ptr<cMapCell[]>(new (std::nothrow) cMapCell[count]);
+}
+
+}  // namespace
+
+cMapGrid::cMapGrid() : width(0), height(0) {}
+
+cMapGrid::~cMapGrid() { cMapGrid::Free(); }
+
+bool cMapGrid::Create(int rows, int columns) {
+    height = rows;
+    width = columns;
+    cMapGrid::Free();
+    cells = AllocateCells(rows, columns);
+    if (!cells) {
+        width = 0;
+        height = 0;
+        return false;
+    }
+    return true;
+}
+
+void cMapGrid::Free() { cells.reset(); }
+
+void cMapGrid::CopyCells(const cMapGrid& source) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (count > 0) std::memcpy(cells.get(), source.cells.get(), count * sizeof(cMapCell));
+}
+
+void cMapGrid::CopyBlock(int destinationRow, int destinationColumn, const cMapGrid& source,
+                         int sourceRow, int sourceColumn, int rows, int columns) {
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            SetCell(destinationRow + i, destinationColumn + j,
+                    *source.CellAt(sourceRow + i, sourceColumn + j));
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "Tool/cTileMap.h"
+
+void cTileMap::Free() { cMapGrid::Free(); }

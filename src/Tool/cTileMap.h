@@ -1,0 +1,30 @@
+// The map model: the cell grid with the map-level cell operations, and its .map file form.
+#pragma once
+
+#include "Tool/cMapGrid.h"
+#include "Tool/cSerializable.h"
+
+class cTileMap : public cMapGrid, public cSerializable {
+public:
+    // Sides accepted by Resize, inclusive.
+    static constexpr int MinSide = 1;
+    static constexpr int MaxSide = 1024;
+
+    // Releases the cells, exactly as the grid does.
+    void Free() override;
+
+    // Cell operations. Creation and resizing take the width first, positions the row first;
+    // tile writes change tileIndex only.
+    bool CreateMap(int width, int height);
+    bool Resize(int width, int height);
+    void SetTile(int row, int column, int tileIndex);
+    bool GetCell(int row, int column, cMapCell& cell) const;
+    // Right and bottom are exclusive; ranges are clamped to the map.
+    void FillRect(int left, int top, int right, int bottom, int tileIndex);
+    void FillRow(int left, int row, int right, int tileIndex);
+    void FillColumn(int column, int top, int bottom, int tileIndex);
+
+    // The .map file: width and height as little-endian 16-bit values, then every cell.
+    bool Load(cFile& file) override;
+    bool Save(cFile& file) const override;
+};
