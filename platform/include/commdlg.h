@@ -21,7 +21,8 @@ struct OPENFILENAMEA {
     LPCSTR lpstrTitle;
     DWORD Flags;
     WORD nFileOffset;          // out: offset of the file name in lpstrFile
-    WORD nFileExtension;       // out: offset of the extension after its dot, 0 when none
+    WORD nFileExtension;       // out: offset of the extension after its dot (of the terminator
+                               // when there is none, 0 when the name ends in a dot)
     LPCSTR lpstrDefExt;        // added, after a dot, to a name typed without extension
     LPARAM lCustData;
     LPOFNHOOKPROC lpfnHook;
@@ -31,9 +32,7 @@ typedef OPENFILENAMEA* LPOPENFILENAMEA;
 typedef OPENFILENAMEA OPENFILENAME;
 typedef LPOPENFILENAMEA LPOPENFILENAME;
 
-#define OFN_READONLY 0x00000001
 #define OFN_OVERWRITEPROMPT 0x00000002
-#define OFN_HIDEREADONLY 0x00000004
 #define OFN_NOCHANGEDIR 0x00000008
 #define OFN_PATHMUSTEXIST 0x00000800
 #define OFN_FILEMUSTEXIST 0x00001000
