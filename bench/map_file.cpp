@@ -1,0 +1,112 @@
+// Saving and loading a 1024 x 1024 map beside plain fwrite and fread of the same 4 MiB, so
+// that the map's file form can be compared with the stream it runs on.
+#include "Tool/cFile.h"
+#include "Tool/cTileMap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Side = 1024;
+constexpr std::size_t CellBytes = sizeof(cMapCell) * Side * Side;
+
+std::string BenchPath(const char* name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    return (folder / ("zarn_bench_" + std::to_string(getpid()) + "_" + name)).string();
+}
+
+void FillMap(cTileMap& map) {
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            map.SetCell(row, column, {static_cast<std::uint16_t>(row + column), static_cast<std::uint16_t>(row)});
+        }
+    }
+}
+
+bool SaveMap(const cTileMap& map, const std::string& path) {
+    cFile file(path.c_str());
+    return file.Open(2) && map.Save(file);
+}
+
+void BM_MapSave(benchmark::State& state) {
+    cTileMap map;
+    map.CreateMap(Side, Side);
+    FillMap(map);
+    const std::string path = BenchPath("save.map");
+    for (auto _ : state) {
+        if (!SaveMap(map, path)) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CellBytes));
+    std::remove(path.c_str());
+}
+
+void BM_MapLoad(benchmark::State& state) {
+    cTileMap map;
+    map.CreateMap(Side, Side);
+    FillMap(map);
+    const std::string path = BenchPath("load.map");
+    if (!SaveMap(map, path)) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        cFile file(path.c_str());
+        map.Free();
+        if (!file.Open(1) || !map.Load(file)) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(map.CellAt(Side - 1, Side - 1)->tileIndex);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CellBytes));
+    std::remove(path.c_str());
+}
+
+void BM_PlainWrite(benchmark::State& state) {
+    const std::vector<unsigned char> buffer(CellBytes, 0x5A);
+    const std::string path = BenchPath("plain_write.bin");
+    for (auto _ : state) {
+        std::FILE* stream = std::fopen(path.c_str(), "wb");
+        if (!stream || std::fwrite(buffer.data(), 1, buffer.size(), stream) != buffer.size()) {
+            state.SkipWithError("fwrite failed");
+        }
+        if (stream) std::fclose(stream);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CellBytes));
+    std::remove(path.c_str());
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    std::vector<unsigned char> buffer(CellBytes, 0x5A);
+    const std::string path = BenchPath("plain_read.bin");
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out || std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size()) {
+        state.SkipWithError("fwrite failed");
+    }
+    if (out) std::fclose(out);
+    for (auto _ : state) {
+        std::FILE* stream = std::fopen(path.c_str(), "rb");
+        if (!stream || std::fread(buffer.data(), 1, buffer.size(), stream) != buffer.size()) {
+            state.SkipWithError("fread failed");
+        }
+        if (stream) std::fclose(stream);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CellBytes));
+    std::remove(path.c_str());
+}
+
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
