@@ -1,0 +1,66 @@
+#include "gdi/DeviceContext.h"
+
+#include "core/WindowBacking.h"
+
+#include <unordered_set>
+
+namespace platform {
+
+namespace {
+
+std::unordered_set<DeviceContext*>& LiveContexts() {
+    static std::unordered_set<DeviceContext*> live;
+    return live;
+}
+
+}  // namespace
+
+DeviceContext* NewDeviceContext(DeviceContext::Kind kind) {
+    auto* dc = new DeviceContext;
+    dc->kind = kind;
+    dc->pen = GetStockObject(BLACK_PEN);
+    dc->brush = GetStockObject(WHITE_BRUSH);
+    dc->font = GetStockObject(SYSTEM_FONT);
+    if (kind == DeviceContext::Kind::Memory) dc->bitmap = DefaultBitmap();
+    LiveContexts().insert(dc);
+    return dc;
+}
+
+void DestroyDeviceContext(DeviceContext* dc) {
+    if (dc->bitmap && dc->bitmap->selectedInto == dc) dc->bitmap->selectedInto = nullptr;
+    LiveContexts().erase(dc);
+    delete dc;
+}
+
+DeviceContext* FindDeviceContext(HDC handle) {
+    auto* dc = reinterpret_cast<DeviceContext*>(handle);
+    if (handle && LiveContexts().count(dc)) return dc;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+}
+
+bool TargetOf(const DeviceContext* dc, PixelImage* image) {
+    switch (dc->kind) {
+        case DeviceContext::Kind::Window: {
+            PixelBuffer backing;
+            if (!GetWindowBacking(dc->window, &backing) || !backing.bits) return false;
+            *image = PixelImage{};
+            image->bits = reinterpret_cast<std::uint8_t*>(backing.bits);
+            image->width = backing.width;
+            image->height = backing.height;
+            image->pitch = backing.stride;
+            image->layout = PixelLayout::Rgb32;
+            image->fixedBits = 0xFF000000;
+            return true;
+        }
+        case DeviceContext::Kind::Surface: *image = dc->surfaceImage; return true;
+        case DeviceContext::Kind::Memory: *image = dc->bitmap->Image(); return true;
+    }
+    return false;
+}
+
+void TargetChanged(const DeviceContext* dc, const RECT& area) {
+    if (dc->kind == DeviceContext::Kind::Window) WindowBackingChanged(dc->window, &area);
+}
+
+}  // namespace platform
