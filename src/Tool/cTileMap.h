@@ -1,8 +1,12 @@
-// The map model: the cell grid with the map-level cell operations, and its .map file form.
+// The map model: the cell grid with the map-level cell operations, its .map file form, and
+// the tile set whose tiles the cells name, with the drawing of any pixel rectangle of the map.
 #pragma once
 
 #include "Tool/cMapGrid.h"
+#include "Tool/cPicture.h"
+#include "Tool/cRect.h"
 #include "Tool/cSerializable.h"
+#include "Tool/cTileSet.h"
 
 class cTileMap : public cMapGrid, public cSerializable {
 public:
@@ -27,4 +31,20 @@ public:
     // The .map file: width and height as little-endian 16-bit values, then every cell.
     bool Load(cFile& file) override;
     bool Save(cFile& file) const override;
+
+    // The tile set and its tiles. A tile index outside the tile set names no picture (null).
+    cTileSet& GetTileSet() { return m_TileSet; }
+    cPicture* GetTilePicture(int tileIndex);
+    // Unchecked like CellAt.
+    cPicture* GetCellPicture(int row, int column);
+    bool LoadTileSet(const char* path);
+    void ReleaseTileSet();
+
+    // Draws the map pixels that `source` selects into `target`, its top-left corner at (x, y)
+    // of the target; the whole target is cleared first when `source` reaches outside the map.
+    // With `draw` false nothing is drawn. False only when the tile set has no tiles.
+    bool Draw(cPicture& target, int x, int y, const cRect& source, bool draw);
+
+private:
+    cTileSet m_TileSet;
 };
