@@ -56,7 +56,7 @@ bool cPicture::Blt(const cRect* destRect, const cPicture& source, const cRect* s
     src.bottom += Truncate((dest.bottom - unclipped.bottom) / sy);
     if (!src.IsValid() || !dest.IsValid()) return true;
     const HRESULT hr = m_pSurface->Blt(dest.AsRECT(), source.m_pSurface, src.AsRECT(), flags, effects);
-    TOOL_ASSERT(!IsAssertedBltFailure(hr), "Tool/cPicture");
+    if (IsAssertedBltFailure(hr)) TOOL_ASSERT(false, "Tool/cPicture");
     return hr == DD_OK;
 }
 
