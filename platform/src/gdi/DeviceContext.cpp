@@ -39,6 +39,12 @@ DeviceContext* FindDeviceContext(HDC handle) {
     return nullptr;
 }
 
+bool SelectedAnywhere(HGDIOBJ object) {
+    for (const DeviceContext* dc : LiveContexts())
+        if (dc->pen == object || dc->brush == object || dc->font == object || dc->bitmap == object) return true;
+    return false;
+}
+
 bool TargetOf(const DeviceContext* dc, PixelImage* image) {
     switch (dc->kind) {
         case DeviceContext::Kind::Window: {

@@ -39,6 +39,9 @@ DeviceContext* FindDeviceContext(HDC dc);
 
 inline HDC HandleOf(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
 
+// True when some live context has the object selected.
+bool SelectedAnywhere(HGDIOBJ object);
+
 // The pixels a context draws into; false when it has none (a window that is gone).
 bool TargetOf(const DeviceContext* dc, PixelImage* image);
 

@@ -44,6 +44,11 @@ HGDIOBJ AddObject(GdiObject* object) {
     return object;
 }
 
+void RemoveObject(GdiObject* object) {
+    LiveObjects().erase(object);
+    delete object;
+}
+
 GdiBitmap* DefaultBitmap() {
     static GdiBitmap* bitmap = static_cast<GdiBitmap*>(Stock(new GdiBitmap(1, 1)));
     return bitmap;

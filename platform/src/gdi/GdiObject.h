@@ -55,6 +55,9 @@ GdiObject* FindObject(HGDIOBJ handle);
 // Adds a new object to the table and returns its handle.
 HGDIOBJ AddObject(GdiObject* object);
 
+// Takes an object out of the table and frees it.
+void RemoveObject(GdiObject* object);
+
 // The default bitmap of a fresh memory device context (1 × 1, stock).
 GdiBitmap* DefaultBitmap();
 

@@ -1,0 +1,57 @@
+// LoadImageA for bitmap files: read, checked, decoded by Qt's BMP reader, kept as a bitmap.
+#include "ddraw/PixelConvert.h"
+#include "gdi/BmpHeader.h"
+#include "gdi/GdiObject.h"
+#include "qt/BmpReader.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0) return false;
+    file.seekg(0, std::ios::beg);
+    bytes->resize(static_cast<std::size_t>(size));
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes->data()), size));
+}
+
+// The bitmap scaled to the size asked for (nearest pixel).
+platform::GdiBitmap* Scaled(platform::GdiBitmap* bitmap, int width, int height) {
+    auto* scaled = new platform::GdiBitmap(width, height);
+    const RECT from = {0, 0, bitmap->width, bitmap->height};
+    const RECT to = {0, 0, width, height};
+    platform::StretchConvertPixels(bitmap->Image(), from, scaled->Image(), to, to);
+    delete bitmap;
+    return scaled;
+}
+
+HANDLE Fail(DWORD error) {
+    SetLastError(error);
+    return nullptr;
+}
+
+}  // namespace
+
+HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int width, int height, UINT flags) {
+    if (type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) return Fail(ERROR_NOT_SUPPORTED);
+    if (!name || width < 0 || height < 0 || width > platform::kLargestBmpSide || height > platform::kLargestBmpSide)
+        return Fail(ERROR_INVALID_PARAMETER);
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(name, &bytes)) return Fail(ERROR_FILE_NOT_FOUND);
+    platform::BmpSize size;
+    if (!platform::CheckBmpFile(bytes.data(), bytes.size(), &size)) return Fail(ERROR_INVALID_DATA);
+    auto* bitmap = new platform::GdiBitmap(size.width, size.height);
+    if (!platform::DecodeBmp(bytes.data(), bytes.size(), size.width, size.height, &bitmap->pixels)) {
+        delete bitmap;
+        return Fail(ERROR_INVALID_DATA);
+    }
+    if ((width && width != size.width) || (height && height != size.height))
+        bitmap = Scaled(bitmap, width ? width : size.width, height ? height : size.height);
+    return platform::AddObject(bitmap);
+}
