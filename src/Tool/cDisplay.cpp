@@ -82,7 +82,10 @@ bool cDisplay::CreateSurfaces(int width, int height, bool flip) {
         (m_CooperativeFlags & DDSCL_EXCLUSIVE) && (m_CooperativeFlags & DDSCL_FULLSCREEN);
     if (exclusiveFullScreen && flip) {
         if (!m_Primary.CreatePrimary(1)) return false;
-        m_BackBuffer.AttachSurface(m_Primary.GetAttachedBackBuffer());
+        // The answer carries a reference of its own; the back-buffer picture takes another.
+        IDirectDrawSurface7* backBuffer = m_Primary.GetAttachedBackBuffer();
+        m_BackBuffer.AttachSurface(backBuffer);
+        if (backBuffer) backBuffer->Release();
         m_bFlip = true;
     } else {
         if (!m_Primary.CreatePrimary(0)) return false;
