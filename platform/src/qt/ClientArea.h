@@ -1,0 +1,31 @@
+// The client area of a standard window: shows the window's backing image, turns the user's
+// mouse and key input into the window's messages, and holds its captioned children.
+#pragma once
+
+#include <windows.h>
+
+#include <QMdiArea>
+
+namespace platform {
+
+class ClientArea : public QMdiArea {
+public:
+    ClientArea(HWND window, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void PostMouse(QMouseEvent* event, UINT message);
+
+    HWND window_;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "qt/MenuBar.h"
+
+#include "qt/NarrowText.h"
+#include "window/HostEvents.h"
+#include "window/Menu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace platform {
+
+namespace {
+
+// The item's identifier travels in the action's data; choosing it posts the command as the
+// platform does for menus (high word 0).
+void AddItems(QWidget* target, const Menu& menu, HWND window) {
+    for (const MenuItem& item : menu.items) {
+        if (item.separator) {
+            auto* separator = new QAction(target);
+            separator->setSeparator(true);
+            target->addAction(separator);
+            continue;
+        }
+        QString text = DecodeNarrow(item.text.c_str());
+        if (const Menu* popup = item.popup ? FindMenuObject(item.popup) : nullptr) {
+            auto* submenu = new QMenu(text, target);
+            AddItems(submenu, *popup, window);
+            target->addAction(submenu->menuAction());
+            continue;
+        }
+        auto* action = new QAction(text, target);
+        action->setData(item.id);
+        UINT id = item.id;
+        QObject::connect(action, &QAction::triggered, action,
+                         [window, id] { PostInput(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
+        target->addAction(action);
+    }
+}
+
+}  // namespace
+
+void BuildMenuBar(QMenuBar* bar, HMENU handle, HWND window) {
+    bar->clear();
+    if (const Menu* menu = FindMenuObject(handle)) AddItems(bar, *menu, window);
+}
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+#include "qt/StandardHost.h"
+
+#include "qt/ClientArea.h"
+#include "qt/MenuBar.h"
+#include "qt/NarrowText.h"
+#include "qt/ScrollFrame.h"
+#include "qt/StandardScrollBar.h"
+#include "window/HostEvents.h"
+#include "window/Metrics.h"
+#include "window/Window.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace platform {
+
+namespace {
+
+void ReportOuterChanged(HWND handle) {
+    if (auto* host = dynamic_cast<StandardHost*>(QtHostOf(handle))) host->OnOuterChanged();
+}
+
+// An outer widget that reports the user's moves, resizes and close requests to its window.
+template <class Base>
+class ReportingWidget : public Base {
+public:
+    explicit ReportingWidget(HWND window) : window_(window) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        HostCloseRequested(window_);
+    }
+    void moveEvent(QMoveEvent* event) override {
+        Base::moveEvent(event);
+        ReportOuterChanged(window_);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        Base::resizeEvent(event);
+        ReportOuterChanged(window_);
+    }
+
+private:
+    HWND window_;
+};
+
+QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
+
+RECT ToRect(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
+
+Qt::WindowFlags CaptionFlags(DWORD style) {
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> CreateStandardHost(Window& window) { return std::make_unique<StandardHost>(window); }
+
+StandardHost::StandardHost(Window& window) : window_(window) {
+    QtHost* parent = window.IsChild() ? QtHostOf(window.parent) : nullptr;
+    if (!parent)
+        MakeTopLevel();
+    else if ((window.style & WS_CAPTION) == WS_CAPTION)
+        MakeCaptionedChild(*parent);
+    else
+        MakePlainChild(*parent);
+    outer_->hide();
+    UpdateTitle();
+    UpdateMenu();
+    UpdateEnabled();
+}
+
+void StandardHost::MakeTopLevel() {
+    auto* main = new ReportingWidget<QMainWindow>(window_.handle);
+    if (!(window_.style & (WS_CAPTION | WS_THICKFRAME | WS_DLGFRAME)))
+        main->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    frame_ = new ScrollFrame(window_.handle, main);
+    main->setCentralWidget(frame_);
+    main_ = main;
+    outer_ = main;
+}
+
+void StandardHost::MakeCaptionedChild(QtHost& parent) {
+    auto* sub = new ReportingWidget<QMdiSubWindow>(window_.handle);
+    frame_ = new ScrollFrame(window_.handle, sub);
+    sub->setWidget(frame_);
+    sub->setWindowFlags(CaptionFlags(window_.style));
+    if (QMdiArea* area = parent.ChildArea())
+        area->addSubWindow(sub);
+    else
+        sub->setParent(parent.ClientWidget());
+    sub_ = sub;
+    outer_ = sub;
+}
+
+void StandardHost::MakePlainChild(QtHost& parent) {
+    frame_ = new ScrollFrame(window_.handle, parent.ClientWidget());
+    if (window_.style & (WS_BORDER | WS_THICKFRAME | WS_DLGFRAME)) {
+        frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame_->setLineWidth(1);
+    }
+    outer_ = frame_;
+}
+
+void StandardHost::UpdateGeometry() {
+    if (!outer_) return;
+    syncing_ = true;
+    const RECT& rect = window_.rect;
+    if (main_) {
+        // A top-level window's position is that of its frame; its size excludes the frame.
+        RECT frame = NonClientMargins(window_.style, window_.exStyle, false, false);
+        main_->move(rect.left, rect.top);
+        main_->resize(rect.right - rect.left - frame.left - frame.right,
+                      rect.bottom - rect.top - frame.top - frame.bottom);
+    } else {
+        outer_->setGeometry(ToQRect(rect));
+    }
+    frame_->Arrange(window_);
+    syncing_ = false;
+}
+
+void StandardHost::OnOuterChanged() {
+    if (syncing_ || !outer_ || !outer_->isVisible()) return;
+    HostMovedOrResized(window_.handle, ToRect(main_ ? main_->frameGeometry() : outer_->geometry()));
+    if (frame_) frame_->Arrange(window_);
+}
+
+void StandardHost::UpdateVisibility() {
+    if (outer_) outer_->setVisible((window_.style & WS_VISIBLE) != 0);
+}
+
+void StandardHost::UpdateTitle() {
+    if (outer_ && outer_ != frame_) outer_->setWindowTitle(DecodeNarrow(window_.text.c_str()));
+}
+
+void StandardHost::UpdateScrollBars() {
+    if (frame_) frame_->Arrange(window_);
+}
+
+void StandardHost::UpdateMenu() {
+    if (!main_) return;
+    if (window_.menu) {
+        main_->menuBar()->setNativeMenuBar(false);
+        BuildMenuBar(main_->menuBar(), window_.menu, window_.handle);
+    } else if (main_->menuWidget()) {
+        main_->setMenuWidget(nullptr);
+    }
+}
+
+void StandardHost::UpdateEnabled() {
+    if (outer_) outer_->setEnabled(!(window_.style & WS_DISABLED));
+}
+
+void StandardHost::ShowPixels(const RECT* area) {
+    if (!frame_) return;
+    QWidget* viewport = frame_->Client()->viewport();
+    if (area)
+        viewport->update(ToQRect(*area));
+    else
+        viewport->update();
+}
+
+void StandardHost::GrabMouse(bool grab) {
+    if (!frame_) return;
+    QWidget* viewport = frame_->Client()->viewport();
+    if (grab && viewport->isVisible())
+        viewport->grabMouse();
+    else if (!grab && QWidget::mouseGrabber() == viewport)
+        viewport->releaseMouse();
+}
+
+void StandardHost::TakeFocus() {
+    if (frame_) frame_->Client()->setFocus();
+}
+
+bool StandardHost::HasFocus() const { return frame_ && frame_->Client()->hasFocus(); }
+
+void StandardHost::Detach() {
+    if (!outer_) return;
+    GrabMouse(false);
+    outer_->hide();
+    outer_->deleteLater();
+    outer_ = nullptr;
+    frame_ = nullptr;
+    main_ = nullptr;
+    sub_ = nullptr;
+}
+
+QWidget* StandardHost::ClientWidget() const { return frame_ ? frame_->Client()->viewport() : nullptr; }
+
+QMdiArea* StandardHost::ChildArea() const { return frame_ ? frame_->Client() : nullptr; }
+
+QScrollBar* StandardHost::StandardBar(int bar) const { return frame_ ? frame_->Bar(bar) : nullptr; }
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include <windows.h>
+
+#include <resources/Registry.h>
+
+namespace {
+
+// System cursors and icons are numbered 32512 and up; their handles carry the number in a
+// range of their own, which no object of the layer uses.
+constexpr ULONG_PTR kSystemCursorBase = 0x30000;
+constexpr ULONG_PTR kSystemIconBase = 0x40000;
+constexpr ULONG_PTR kFirstSystemNumber = 32512;
+constexpr ULONG_PTR kLastSystemNumber = 32516;
+
+bool IsSystemNumber(LPCSTR name) {
+    auto number = reinterpret_cast<ULONG_PTR>(name);
+    return IS_INTRESOURCE(name) && number >= kFirstSystemNumber && number <= kLastSystemNumber;
+}
+
+HCURSOR g_cursor = nullptr;
+
+}  // namespace
+
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
+    if (instance || !IsSystemNumber(name)) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    return reinterpret_cast<HCURSOR>(kSystemCursorBase + reinterpret_cast<ULONG_PTR>(name));
+}
+
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
+    if (!instance && IsSystemNumber(name))
+        return reinterpret_cast<HICON>(kSystemIconBase + reinterpret_cast<ULONG_PTR>(name));
+    // A module icon's handle is its resource data.
+    if (const platform::IconGroup* icon = platform::FindIconGroup(instance, name))
+        return reinterpret_cast<HICON>(const_cast<platform::IconGroup*>(icon));
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+}
+
+HCURSOR WINAPI SetCursor(HCURSOR cursor) {
+    HCURSOR previous = g_cursor;
+    g_cursor = cursor;
+    return previous;
+}

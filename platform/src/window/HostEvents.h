@@ -1,0 +1,23 @@
+// What a window's host reports to the window core: the user's input and the user's changes to
+// the window's place and size. Input is posted as messages; the rest is sent at once.
+#pragma once
+
+#include <windows.h>
+
+namespace platform {
+
+// Posts an input message (mouse, keys, menu commands) for the window.
+void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The user moved or resized the window: `outer` is its new outer rectangle (screen, or the
+// parent's client coordinates). Sends WM_MOVE and WM_SIZE for what changed.
+void HostMovedOrResized(HWND window, const RECT& outer);
+
+// The user worked a standard scroll bar (SB_HORZ or SB_VERT) with `code`; `trackPos` is the
+// thumb's position for SB_THUMBTRACK and SB_THUMBPOSITION.
+void HostScrolled(HWND window, int bar, int code, int trackPos);
+
+// The user asked to close the window (its close box).
+void HostCloseRequested(HWND window);
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+#include "window/EventLoop.h"
+#include "window/HostEvents.h"
+#include "window/Messages.h"
+#include "window/Paint.h"
+
+#include <chrono>
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+struct Queue {
+    std::deque<MSG> posted;
+    bool quit = false;
+    int quitCode = 0;
+    IdleHandler idle;
+};
+
+Queue& TheQueue() {
+    static Queue queue;
+    return queue;
+}
+
+DWORD Now() {
+    using namespace std::chrono;
+    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+MSG Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return MSG{window, message, wParam, lParam, Now(), {0, 0}};
+}
+
+bool Accepts(const MSG& msg, HWND filter, UINT first, UINT last) {
+    if (filter && msg.hwnd != filter) return false;
+    return (first == 0 && last == 0) || (msg.message >= first && msg.message <= last);
+}
+
+// Takes the next message in the platform's order: posted messages, then the quit message,
+// then WM_PAINT for a window with an update area.
+bool TakeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
+    Queue& queue = TheQueue();
+    for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
+        if (!Accepts(*it, filter, first, last)) continue;
+        *out = *it;
+        if (remove) queue.posted.erase(it);
+        return true;
+    }
+    if (queue.quit) {
+        *out = Make(nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0);
+        if (remove) queue.quit = false;
+        return true;
+    }
+    if (HWND painted = NextWindowToPaint(filter)) {
+        if (!Accepts(Make(painted, WM_PAINT, 0, 0), filter, first, last)) return false;
+        *out = Make(painted, WM_PAINT, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+bool RunIdleHandler() {
+    IdleHandler handler = TheQueue().idle;
+    return handler && handler();
+}
+
+}  // namespace
+
+LRESULT SendToWindow(Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(window.procedure, window.handle, message, wParam, lParam);
+}
+
+void DropMessagesFor(HWND window) {
+    std::erase_if(TheQueue().posted, [window](const MSG& msg) { return msg.hwnd == window; });
+}
+
+void SetIdleHandler(IdleHandler handler) { TheQueue().idle = std::move(handler); }
+
+void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (FindWindow(window)) TheQueue().posted.push_back(Make(window, message, wParam, lParam));
+}
+
+void HostCloseRequested(HWND window) { SendMessageA(window, WM_CLOSE, 0, 0); }
+
+}  // namespace platform
+
+using namespace platform;
+
+BOOL WINAPI GetMessageA(LPMSG msg, HWND filter, UINT first, UINT last) {
+    if (!msg || (filter && !FindWindow(filter))) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return -1;
+    }
+    for (;;) {
+        if (TakeMessage(msg, filter, first, last, true)) return msg->message != WM_QUIT;
+        ProcessHostEvents(false);
+        if (TakeMessage(msg, filter, first, last, true)) return msg->message != WM_QUIT;
+        if (!RunIdleHandler()) ProcessHostEvents(true);
+    }
+}
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND filter, UINT first, UINT last, UINT remove) {
+    if (!msg) return FALSE;
+    ProcessHostEvents(false);
+    return TakeMessage(msg, filter, first, last, (remove & PM_REMOVE) != 0);
+}
+
+BOOL WINAPI TranslateMessage(const MSG*) {
+    // Keys reach the program as WM_KEYDOWN and WM_KEYUP only; no WM_CHAR is made.
+    return FALSE;
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* msg) {
+    if (!msg || !msg->hwnd) return 0;
+    Window* window = FindWindow(msg->hwnd);
+    return window ? SendToWindow(*window, msg->message, msg->wParam, msg->lParam) : 0;
+}
+
+BOOL WINAPI PostMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (handle && !FindWindow(handle)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    TheQueue().posted.push_back(Make(handle, message, wParam, lParam));
+    return TRUE;
+}
+
+BOOL WINAPI PostThreadMessageA(DWORD, UINT message, WPARAM wParam, LPARAM lParam) {
+    return PostMessageA(nullptr, message, wParam, lParam);
+}
+
+LRESULT WINAPI SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = FindWindow(handle);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    return SendToWindow(*window, message, wParam, lParam);
+}
+
+void WINAPI PostQuitMessage(int exitCode) {
+    TheQueue().quit = true;
+    TheQueue().quitCode = exitCode;
+}
+
+LRESULT WINAPI CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return procedure ? procedure(window, message, wParam, lParam) : 0;
+}

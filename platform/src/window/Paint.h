@@ -1,0 +1,14 @@
+// Update areas and the WM_PAINT they cause.
+#pragma once
+
+#include "window/Window.h"
+
+namespace platform {
+
+void InvalidateWhole(Window& window, bool erase);
+
+// The first visible window (in creation order) with an update area that the filter accepts
+// (null filter: any); null when there is none.
+HWND NextWindowToPaint(HWND filter);
+
+}  // namespace platform

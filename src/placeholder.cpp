@@ -1,1 +1,0 @@
-int WinMain_placeholder;

@@ -1,0 +1,49 @@
+#include "res/Menu.h"
+
+#include "res/MenuIds.h"
+
+#include <resources/MenuTemplate.h>
+
+namespace {
+
+using platform::MenuItemTemplate;
+using platform::MenuPopupTemplate;
+
+const MenuItemTemplate kAppItems[] = {
+    {"Exit", ID_APP_EXIT},
+};
+
+const MenuItemTemplate kMapItems[] = {
+    {"&Resize ...", ID_MAP_RESIZE},
+    {"&Load ...", ID_MAP_LOAD},
+    {"&Save ...", ID_MAP_SAVE},
+    {"&Properties ...", ID_MAP_PROPERTIES},
+};
+
+const MenuItemTemplate kTileItems[] = {
+    {"&Load ...", ID_TILE_LOAD},
+    {"&Save", ID_TILE_SAVE},
+};
+
+const MenuItemTemplate kHelpItems[] = {
+    {"&Help ...", ID_HELP_HELP},
+    {"&About ZarnMapEditor ...", ID_HELP_ABOUT},
+};
+
+template <int N>
+constexpr MenuPopupTemplate Popup(const char* text, const MenuItemTemplate (&items)[N]) {
+    return {text, items, N};
+}
+
+const MenuPopupTemplate kPopups[] = {
+    Popup("&App", kAppItems),
+    Popup("&Map", kMapItems),
+    Popup("&Tile", kTileItems),
+    Popup("&Help", kHelpItems),
+};
+
+const platform::MenuTemplate kMainMenu = {kPopups, 4};
+
+}  // namespace
+
+void RegisterMainMenu(HINSTANCE instance) { platform::RegisterMenu(instance, IDR_MAINMENU, &kMainMenu); }
