@@ -40,9 +40,12 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND own
 // Makes a modeless dialog from a template and returns its window, or null.
 HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc,
                                LPARAM initParam);
-// Ends a modal dialog with `result` (its window goes when the modal run returns) or destroys
-// a modeless one.
+// Ends a modal dialog with `result`: its window is hidden now and destroyed when the modal
+// run returns. A modeless dialog is only hidden; DestroyWindow removes it.
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
+
+// Turns a rectangle in the dialog's units into pixels of its client area.
+BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
 
 HWND WINAPI GetDlgItem(HWND dialog, int id);
 int WINAPI GetDlgCtrlID(HWND control);

@@ -1,0 +1,54 @@
+#include "dialog/DialogHosts.h"
+#include "qt/ControlHost.h"
+#include "qt/IconPicture.h"
+#include "qt/NarrowText.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace platform {
+
+namespace {
+
+// Left-aligned text that wraps at the control's width, or an icon.
+class StaticHost : public ControlHost {
+public:
+    StaticHost(Window& window, QLabel* label) : ControlHost(window, label), label_(label) {
+        label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label_->setWordWrap(true);
+        label_->setTextFormat(Qt::PlainText);
+        UpdateTitle();
+    }
+
+    void UpdateTitle() override {
+        const Window* window = Record();
+        if (window && !isIcon_) label_->setText(DecodeNarrow(window->text.c_str()));
+    }
+
+    void ShowIcon(const IconGroup& icon) {
+        isIcon_ = true;
+        if (const IconImage* image = PickIconImage(icon, 32)) label_->setPixmap(QPixmap::fromImage(IconPicture(*image)));
+    }
+
+private:
+    QLabel* label_;
+    bool isIcon_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowHost> CreateStaticHost(Window& window) {
+    QWidget* parent = ParentWidget(window);
+    if (!parent) return CreateStandardHost(window);
+    return std::make_unique<StaticHost>(window, new QLabel(parent));
+}
+
+bool ShowIconInStatic(HWND control, const IconGroup& icon) {
+    const Window* window = FindWindow(control);
+    auto* host = window ? dynamic_cast<StaticHost*>(window->host.get()) : nullptr;
+    if (!host) return false;
+    host->ShowIcon(icon);
+    return true;
+}
+
+}  // namespace platform
