@@ -63,9 +63,32 @@ bool BitsFitCompression(const InfoHeader& info) {
     }
 }
 
+int CountBits(std::uint32_t mask) {
+    int count = 0;
+    for (; mask; mask &= mask - 1) ++count;
+    return count;
+}
+
+// The width of each colour channel of 16- and 32-bit pixels: 5-5-5 by default for 16 bits, the
+// masks (which follow a 40-byte header, or lie inside a longer one) for bit fields.
+bool ReadChannelBits(const std::uint8_t* data, std::size_t size, const InfoHeader& info, int* bits) {
+    if (info.bitCount == 16 && info.compression == kRgb) {
+        bits[0] = bits[1] = bits[2] = 5;
+        return true;
+    }
+    if (info.compression != kBitFields) return true;
+    constexpr std::size_t kMasks = kFileHeader + 40;
+    if (size < kMasks + 12) return false;
+    for (int i = 0; i < 3; ++i) {
+        bits[i] = CountBits(Read32(data + kMasks + 4 * i));
+        if (bits[i] == 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool CheckBmpFile(const std::uint8_t* data, std::size_t size, BmpSize* result) {
+bool CheckBmpFile(const std::uint8_t* data, std::size_t size, BmpInfo* result) {
     InfoHeader info;
     if (size < kFileHeader || data[0] != 'B' || data[1] != 'M' || !ReadInfo(data, size, &info)) return false;
     const long long rows = info.height < 0 ? -info.height : info.height;
@@ -84,7 +107,7 @@ bool CheckBmpFile(const std::uint8_t* data, std::size_t size, BmpSize* result) {
     }
     result->width = static_cast<int>(info.width);
     result->height = static_cast<int>(rows);
-    return true;
+    return ReadChannelBits(data, size, info, result->channelBits);
 }
 
 }  // namespace platform

@@ -31,6 +31,22 @@ platform::GdiBitmap* Scaled(platform::GdiBitmap* bitmap, int width, int height) 
     return scaled;
 }
 
+// Qt widens channels narrower than eight bits by shifting alone (5-bit 31 becomes 248); repeat
+// their bits downwards instead, so that the largest value becomes 255 and white stays white.
+void ReplicateChannelBits(std::vector<std::uint32_t>& pixels, const int* channelBits) {
+    for (int channel = 0; channel < 3; ++channel) {
+        const int bits = channelBits[channel];
+        if (bits >= 8) continue;
+        const int shift = 16 - 8 * channel;
+        for (std::uint32_t& pixel : pixels) {
+            const std::uint32_t value = (pixel >> shift) & 0xFF;
+            std::uint32_t widened = value;
+            for (int s = bits; s < 8; s += bits) widened |= value >> s;
+            pixel = (pixel & ~(0xFFu << shift)) | (widened << shift);
+        }
+    }
+}
+
 HANDLE Fail(DWORD error) {
     SetLastError(error);
     return nullptr;
@@ -44,13 +60,14 @@ HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int width, int heigh
         return Fail(ERROR_INVALID_PARAMETER);
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(name, &bytes)) return Fail(ERROR_FILE_NOT_FOUND);
-    platform::BmpSize size;
+    platform::BmpInfo size;
     if (!platform::CheckBmpFile(bytes.data(), bytes.size(), &size)) return Fail(ERROR_INVALID_DATA);
     auto* bitmap = new platform::GdiBitmap(size.width, size.height);
     if (!platform::DecodeBmp(bytes.data(), bytes.size(), size.width, size.height, &bitmap->pixels)) {
         delete bitmap;
         return Fail(ERROR_INVALID_DATA);
     }
+    ReplicateChannelBits(bitmap->pixels, size.channelBits);
     if ((width && width != size.width) || (height && height != size.height))
         bitmap = Scaled(bitmap, width ? width : size.width, height ? height : size.height);
     return platform::AddObject(bitmap);
