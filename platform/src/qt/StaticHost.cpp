@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -15,14 +17,24 @@ class StaticHost : public ControlHost {
 public:
     StaticHost(Window& window, QLabel* label) : ControlHost(window, label), label_(label) {
         label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label_->setWordWrap(true);
         label_->setTextFormat(Qt::PlainText);
         UpdateTitle();
     }
 
+    // A label one line high keeps its text on that line: the substitute font is wider than
+    // the one the templates were drawn for, and a wrapped second line would be cut off.
+    void UpdateGeometry() override {
+        ControlHost::UpdateGeometry();
+        const bool oneLine = label_->height() < 2 * label_->fontMetrics().height();
+        label_->setWordWrap(!oneLine);
+        if (oneLine && !isIcon_) label_->resize(std::max(label_->width(), label_->sizeHint().width()), label_->height());
+    }
+
     void UpdateTitle() override {
         const Window* window = Record();
-        if (window && !isIcon_) label_->setText(DecodeNarrow(window->text.c_str()));
+        if (!window || isIcon_) return;
+        label_->setText(DecodeNarrow(window->text.c_str()));
+        UpdateGeometry();
     }
 
     void ShowIcon(const IconGroup& icon) {
