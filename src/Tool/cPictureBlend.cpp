@@ -2,6 +2,8 @@
 // the display manager's blend tables, or one channel of the non-black source pixels is copied.
 #include "Tool/cPicture.h"
 
+#include <cstddef>
+
 #include "Tool/cDisplay.h"
 
 namespace {
@@ -17,20 +19,19 @@ struct sPixelRows {
     int height;
 };
 
-inline int TableIndex(WORD d, WORD s, int shift) { return ((d >> shift) & 31) * 32 + ((s >> shift) & 31); }
-
 // Red and green at their shifts in the layout, blue at bit 0; three table reads a pixel.
 template <int RedShift, int GreenShift>
 void TableBlend(const sPixelRows& rows, const BYTE* table) {
     WORD* d = rows.dest;
     const WORD* s = rows.source;
+    const int width = rows.width;
     for (int row = 0; row < rows.height; ++row, d += rows.destStep, s += rows.sourceStep) {
-        for (int i = 0; i < rows.width; ++i) {
-            const WORD dp = d[i];
-            const WORD sp = s[i];
-            const int red = table[TableIndex(dp, sp, RedShift)];
-            const int green = table[TableIndex(dp, sp, GreenShift)];
-            const int blue = table[TableIndex(dp, sp, 0)];
+        for (int i = 0; i < width; ++i) {
+            const unsigned dp = d[i];
+            const unsigned sp = s[i];
+            const unsigned red = table[((dp >> (RedShift - 5)) & 0x3E0) | ((sp >> RedShift) & 31)];
+            const unsigned green = table[((dp >> (GreenShift - 5)) & 0x3E0) | ((sp >> GreenShift) & 31)];
+            const unsigned blue = table[((dp & 31) << 5) | (sp & 31)];
             d[i] = static_cast<WORD>((red << RedShift) | (green << GreenShift) | blue);
         }
     }
@@ -38,10 +39,13 @@ void TableBlend(const sPixelRows& rows, const BYTE* table) {
 
 // Non-black source pixels are written masked; black leaves the destination alone.
 void MaskBlend(const sPixelRows& rows, WORD mask) {
-    WORD* d = rows.dest;
-    const WORD* s = rows.source;
-    for (int row = 0; row < rows.height; ++row, d += rows.destStep, s += rows.sourceStep)
-        for (int i = 0; i < rows.width; ++i) d[i] = s[i] ? static_cast<WORD>(s[i] & mask) : d[i];
+    const int width = rows.width;
+    for (int row = 0; row < rows.height; ++row) {
+        // Both pictures are locked at once, so they are different surfaces: rows never overlap.
+        WORD* __restrict d = rows.dest + static_cast<std::ptrdiff_t>(row) * rows.destStep;
+        const WORD* __restrict s = rows.source + static_cast<std::ptrdiff_t>(row) * rows.sourceStep;
+        for (int i = 0; i < width; ++i) d[i] = s[i] ? static_cast<WORD>(s[i] & mask) : d[i];
+    }
 }
 
 // The channel mask of modes 14 (red), 15 (green) and 16 (blue).

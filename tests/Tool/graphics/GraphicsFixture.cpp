@@ -21,7 +21,7 @@ HWND CreatePlainWindow() {
         windowClass.lpszClassName = kClassName;
         registered = RegisterClassExA(&windowClass) != 0;
     }
-    HWND window = CreateWindowExA(0, kClassName, "Graphics", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
+    HWND window = CreateWindowExA(0, kClassName, "Graphics", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr, nullptr,
                                   nullptr, nullptr);
     ShowWindow(window, SW_SHOW);
     return window;
