@@ -1,5 +1,7 @@
 #include "cBrelAppWindow.h"
 
+#include "Tool/Assert.h"
+#include "Tool/cDisplay.h"
 #include "cBrelApp.h"
 #include "res/MenuIds.h"
 #include "res/ResourceIds.h"
@@ -7,6 +9,11 @@
 namespace {
 
 constexpr char kClassName[] = "cBrelAppWindow";
+
+// WS_POPUP | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_VSCROLL | WS_HSCROLL |
+// WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX: visible, captioned, sizeable
+// views with both scroll bars.
+constexpr DWORD kViewStyle = 0xD4FF0000;
 
 }  // namespace
 
@@ -42,9 +49,31 @@ LRESULT cBrelAppWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-bool cBrelAppWindow::OnCreate() { return true; }
+// The display manager comes up first, so that the views can make their clippers; the
+// thumbnail gets the map before its window exists, the palette the tile set after all three.
+bool cBrelAppWindow::OnCreate() {
+    g_Display.Init(m_hWnd);
+    g_Display.SetCooperativeLevel(DDSCL_NORMAL);
+    g_Display.CreateSurfaces(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), false);
+    if (!m_MapWindow.Create(0, "Map", kViewStyle, 10, 60, 400, 300, this, nullptr))
+        TOOL_ASSERT(false, "cBrelAppWindow");
+    if (!m_TileWindow.Create(0, "Tile", kViewStyle, 10, 400, 536, 104, this, nullptr))
+        TOOL_ASSERT(false, "cBrelAppWindow");
+    m_ThumbWindow.SetTileMap(&m_MapWindow.GetTileMap());
+    if (!m_ThumbWindow.Create(0, "Thumb", kViewStyle, 420, 60, 100, 100, this, nullptr))
+        TOOL_ASSERT(false, "cBrelAppWindow");
+    m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
+    return true;
+}
 
-void cBrelAppWindow::OnDestroy() { PostQuitMessage(0); }
+void cBrelAppWindow::OnDestroy() {
+    m_ThumbWindow.Destroy();
+    m_TileWindow.Destroy();
+    m_MapWindow.Destroy();
+    g_Display.ReleaseSurfaces();
+    g_Display.Release();
+    PostQuitMessage(0);
+}
 
 void cBrelAppWindow::OnSize() {}
 
@@ -58,13 +87,21 @@ bool cBrelAppWindow::OnClose() { return false; }
 
 void cBrelAppWindow::OnKey() {}
 
+void cBrelAppWindow::OnMouse() {}
+
 void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
     // Accelerators and control notifications carry a nonzero high word.
     if (HIWORD(wParam) != 0) return;
     switch (LOWORD(wParam)) {
     case ID_APP_EXIT: PostQuitMessage(0); break;
+    case ID_MAP_RESIZE: OnMapResize(); break;
+    case ID_TILE_LOAD: OnTileLoad(); break;
+    case ID_MAP_LOAD: OnMapLoad(); break;
+    case ID_MAP_SAVE: OnMapSave(); break;
+    case ID_HELP_HELP: OnHelp(); break;
+    case ID_HELP_ABOUT: OnAbout(); break;
     default: break;
     }
 }
 
-void cBrelAppWindow::OnMouse() {}
+void cBrelAppWindow::ShowError(const char* text) { MessageBox(text, "Error", MB_OK); }

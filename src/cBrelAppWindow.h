@@ -1,8 +1,12 @@
 // The editor's main frame window: full screen, with the main menu and the application-
-// workspace background; carries out the menu commands.
+// workspace background. It owns the three views, brings the display manager up and down with
+// itself, and carries out the menu commands.
 #pragma once
 
 #include "Tool/cWindow.h"
+#include "cBrelMapThumbWindow.h"
+#include "cBrelMapWindow.h"
+#include "cBrelTileWindow.h"
 
 class cBrelAppWindow : public cWindow {
 public:
@@ -14,6 +18,10 @@ public:
 
     static bool Register();
 
+    cBrelMapWindow* GetMapWindow() { return &m_MapWindow; }
+    cBrelTileWindow* GetTileWindow() { return &m_TileWindow; }
+    cBrelMapThumbWindow* GetThumbWindow() { return &m_ThumbWindow; }
+
 private:
     bool OnCreate();
     void OnDestroy();
@@ -23,4 +31,16 @@ private:
     void OnKey();
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnMouse();
+
+    void OnMapResize();
+    void OnMapLoad();
+    void OnMapSave();
+    void OnTileLoad();
+    void OnHelp();
+    void OnAbout();
+    void ShowError(const char* text);
+
+    cBrelMapWindow m_MapWindow;
+    cBrelTileWindow m_TileWindow;
+    cBrelMapThumbWindow m_ThumbWindow;
 };

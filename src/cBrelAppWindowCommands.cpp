@@ -1,0 +1,83 @@
+// The main window's menu commands: the resize dialog, the three file commands with their
+// open and save dialogs, and the help and about boxes.
+#include "cBrelAppWindow.h"
+
+#include <commdlg.h>
+
+#include "cAboutDialog.h"
+#include "cBrelApp.h"
+#include "cHelpDialog.h"
+#include "cResizeMapDialog.h"
+#include "res/ResourceIds.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kMapFilter[] = "All Files(*.*)\0*.*\0Zarn Map File(*.map)\0*.map\0";
+constexpr char kTileFilter[] = "All Files(*.*)\0*.*\0Tile Descripter(*.td)\0*.td\0";
+
+// The file-name buffer and the dialog structure one file command builds.
+struct sFileRequest {
+    char path[260];
+    OPENFILENAME ofn;
+
+    sFileRequest(HWND owner, const char* filter, const char* initialName, DWORD flags, const char* defaultExtension) {
+        std::memset(path, 0, sizeof(path));
+        std::strcpy(path, initialName);
+        std::memset(&ofn, 0, sizeof(ofn));
+        ofn.lStructSize = sizeof(ofn);
+        ofn.hwndOwner = owner;
+        ofn.lpstrFilter = filter;
+        ofn.nFilterIndex = 2;
+        ofn.lpstrFile = path;
+        ofn.nMaxFile = sizeof(path);
+        ofn.Flags = flags;
+        ofn.lpstrDefExt = defaultExtension;
+    }
+};
+
+}  // namespace
+
+void cBrelAppWindow::OnMapResize() {
+    cResizeMapDialog dialog;
+    cTileMap& map = m_MapWindow.GetTileMap();
+    dialog.m_Width = map.GetWidth();
+    dialog.m_Height = map.GetHeight();
+    if (dialog.DoModal(&g_App, IDD_RESIZEMAP, this) != IDOK) return;
+    if (!map.Resize(dialog.m_Width, dialog.m_Height)) ShowError("Map cannot be resized.");
+}
+
+void cBrelAppWindow::OnMapLoad() {
+    sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, "map");
+    if (!GetOpenFileNameA(&request.ofn)) return;
+    if (m_MapWindow.LoadMap(request.path))
+        m_MapWindow.UpdateScrollRanges();
+    else
+        ShowError("Map could not loaded.");
+}
+
+void cBrelAppWindow::OnMapSave() {
+    sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_PATHMUSTEXIST, "map");
+    if (!GetSaveFileNameA(&request.ofn)) return;
+    if (!m_MapWindow.SaveMap(request.path)) ShowError("Map Descripter could not saved.");
+}
+
+void cBrelAppWindow::OnTileLoad() {
+    sFileRequest request(m_hWnd, kTileFilter, "*.td", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, nullptr);
+    if (!GetOpenFileNameA(&request.ofn)) return;
+    if (m_TileWindow.LoadTileSet(request.path))
+        m_MapWindow.UpdateScrollRanges();
+    else
+        ShowError("Tile Descripter could not loaded.");
+}
+
+void cBrelAppWindow::OnHelp() {
+    cHelpDialog dialog;
+    dialog.DoModal(&g_App, IDD_HELP, this);
+}
+
+void cBrelAppWindow::OnAbout() {
+    cAboutDialog dialog;
+    dialog.DoModal(&g_App, IDD_ABOUT, this);
+}

@@ -1,0 +1,38 @@
+// The thumbnail: the map at one pixel per cell, taken from the top-left corner of each
+// cell's tile. It takes no input and repaints when the map view finishes a stroke.
+#pragma once
+
+#include "Tool/cClipper.h"
+#include "Tool/cRect.h"
+#include "Tool/cWindow.h"
+
+class cTileMap;
+
+class cBrelMapThumbWindow : public cWindow {
+public:
+    cBrelMapThumbWindow();
+    ~cBrelMapThumbWindow() override;
+
+    const char* GetClassName() override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    static bool Register();
+    void SetTileMap(cTileMap* tileMap);
+    void UpdateScrollRanges();
+
+private:
+    bool OnCreate();
+    void OnDestroy();
+    void OnPaint();
+    bool OnClose();
+    void OnKey();
+    void OnMouseMove();
+    void OnLButtonDown();
+    void OnIgnoredMouse();
+
+    bool HasTiles() const;
+    void DrawCells(const cRect& screen, const cRect& client);
+
+    cTileMap* m_pTileMap;
+    cClipper m_Clipper;
+};

@@ -1,0 +1,183 @@
+#include "cBrelMapWindow.h"
+
+#include "Tool/cDisplay.h"
+#include "cBrelApp.h"
+
+namespace {
+
+constexpr int InitialSide = 10;
+constexpr int PaletteColumns = 16;
+constexpr int InsideBlendMode = 4;    // brightened
+constexpr int OutsideBlendMode = 14;  // red channel only
+
+}  // namespace
+
+cBrelMapWindow::cBrelMapWindow() : m_Mouse(0, 0) {}
+
+cBrelMapWindow::~cBrelMapWindow() {}
+
+const char* cBrelMapWindow::GetClassName() { return "cBrelMapWindow"; }
+
+bool cBrelMapWindow::Register() {
+    return RegisterWindowClass("cBrelMapWindow", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr,
+                               LoadCursorA(nullptr, IDC_ARROW),
+                               static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr);
+}
+
+LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_DESTROY:
+        OnDestroy();
+        break;
+    case WM_MOVE:
+    case WM_SIZE:
+        UpdateScrollRanges();
+        return 0;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_CLOSE:
+        if (OnClose()) return 0;
+        break;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        OnKey();
+        return 0;
+    case WM_HSCROLL:
+        OnHScroll(wParam, lParam);
+        return 0;
+    case WM_VSCROLL:
+        OnVScroll(wParam, lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(wParam, lParam);
+        break;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown();
+        return 0;
+    case WM_LBUTTONUP:
+        OnLButtonUp();
+        return 0;
+    }
+    return DefaultProc(message, wParam, lParam);
+}
+
+bool cBrelMapWindow::OnCreate() {
+    if (!m_TileMap.CreateMap(InitialSide, InitialSide)) return false;
+    m_Clipper.Create(GetHandle());
+    return true;
+}
+
+void cBrelMapWindow::OnDestroy() {
+    m_Clipper.Release();
+    m_TileMap.Free();
+}
+
+bool cBrelMapWindow::OnClose() { return true; }
+
+void cBrelMapWindow::OnKey() {}
+
+void cBrelMapWindow::UpdateScrollRanges() { SetMapScrollRanges(*this, m_TileMap); }
+
+void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map) {
+    cTileSet& tileSet = map.GetTileSet();
+    if (tileSet.GetCount() == 0) return;
+    cRect client;
+    window.GetClientRect(client);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMin = 0;
+    info.nMax = map.GetWidth();
+    info.nPage = client.Width() / tileSet.GetTileWidth();
+    window.SetScrollInfo(SB_HORZ, info, true);
+    info.nMax = map.GetHeight();
+    info.nPage = client.Height() / tileSet.GetTileHeight();
+    window.SetScrollInfo(SB_VERT, info, true);
+}
+
+void cBrelMapWindow::OnPaint() {
+    PAINTSTRUCT paint;
+    BeginPaint(paint);
+    EndPaint(paint);
+    cRect client;
+    GetClientRect(client);
+    cRect screen = client;
+    RectToScreen(screen);
+    cPicture& backBuffer = g_Display.GetBackBuffer();
+    backBuffer.ColorFill(&screen, 0);
+    cTileSet& tileSet = m_TileMap.GetTileSet();
+    if (tileSet.GetCount() > 0) {
+        const int left = GetScrollPos(SB_HORZ) * tileSet.GetTileWidth();
+        const int top = GetScrollPos(SB_VERT) * tileSet.GetTileHeight();
+        cRect source;
+        source.Set(left, top, left + client.Width(), top + client.Height());
+        m_TileMap.Draw(backBuffer, screen.left, screen.top, source, true);
+        DrawPreview(screen);
+    }
+    cPicture& primary = g_Display.GetPrimary();
+    primary.SetClipper(&m_Clipper);
+    primary.Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr);
+    primary.SetClipper(nullptr);
+}
+
+// The block is brightened where it lies on the map and drawn in red where it does not.
+void cBrelMapWindow::DrawPreview(const cRect& screen) {
+    cPicture& backBuffer = g_Display.GetBackBuffer();
+    const cTileSet& tileSet = m_TileMap.GetTileSet();
+    const int posH = GetScrollPos(SB_HORZ);
+    const int posV = GetScrollPos(SB_VERT);
+    for (const sBlockCell& cell : GetBlockCells()) {
+        const int x = screen.left + (cell.column - posH) * tileSet.GetTileWidth();
+        const int y = screen.top + (cell.row - posV) * tileSet.GetTileHeight();
+        const int mode = IsInsideMap(cell.row, cell.column) ? InsideBlendMode : OutsideBlendMode;
+        backBuffer.BlendBlt(x, y, *m_TileMap.GetTilePicture(cell.index), nullptr, mode);
+    }
+}
+
+// The palette's selection placed with its centre on the cell under the stored mouse position:
+// an odd block centred on it, an even one with the cursor cell just right of and below the
+// centre. Cells whose index names no tile take no part.
+std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
+    const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
+    const cTileSet& tileSet = m_TileMap.GetTileSet();
+    const int w = selection.Width();
+    const int h = selection.Height();
+    const int cx = GetScrollPos(SB_HORZ) + m_Mouse.x / tileSet.GetTileWidth();
+    const int cy = GetScrollPos(SB_VERT) + m_Mouse.y / tileSet.GetTileHeight();
+    std::vector<sBlockCell> cells;
+    for (int i = 0; i < h; ++i) {
+        for (int j = 0; j < w; ++j) {
+            const int index = (selection.top + i) * PaletteColumns + selection.left + j;
+            if (index < 0 || index >= tileSet.GetCount()) continue;
+            cells.push_back({cy + i - h / 2, cx + j - w / 2, index});
+        }
+    }
+    return cells;
+}
+
+bool cBrelMapWindow::IsInsideMap(int row, int column) const {
+    return column >= 0 && column < m_TileMap.GetWidth() && row >= 0 && row < m_TileMap.GetHeight();
+}
+
+void cBrelMapWindow::StampSelection() {
+    for (const sBlockCell& cell : GetBlockCells())
+        if (IsInsideMap(cell.row, cell.column)) m_TileMap.SetTile(cell.row, cell.column, cell.index);
+    Invalidate(true);
+}
+
+// The view never captures the mouse, so the position is always inside its client area.
+void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
+    m_Mouse.x = GET_X_LPARAM(position);
+    m_Mouse.y = GET_Y_LPARAM(position);
+    if (keys & MK_LBUTTON) StampSelection();
+    Invalidate(true);
+}
+
+void cBrelMapWindow::OnLButtonDown() { StampSelection(); }
+
+void cBrelMapWindow::OnLButtonUp() { g_App.GetMainWindow()->GetThumbWindow()->Invalidate(true); }

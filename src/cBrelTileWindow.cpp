@@ -1,0 +1,221 @@
+#include "cBrelTileWindow.h"
+
+#include "Tool/Diagnostics.h"
+#include "Tool/cDisplay.h"
+#include "Tool/cTileSet.h"
+
+namespace {
+
+constexpr int SelectedBlendMode = 4;  // brightened
+
+}  // namespace
+
+cBrelTileWindow::cBrelTileWindow() : m_pTileSet(nullptr), m_bDrag(false) {
+    m_DragRect.Set(0, 0, 0, 0);
+    m_Selection.Set(0, 0, 0, 0);
+}
+
+cBrelTileWindow::~cBrelTileWindow() {}
+
+const char* cBrelTileWindow::GetClassName() { return "cBrelTileWindow"; }
+
+bool cBrelTileWindow::Register() {
+    return RegisterWindowClass("cBrelTileWindow", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr,
+                               LoadCursorA(nullptr, IDC_ARROW),
+                               static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr);
+}
+
+LRESULT cBrelTileWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_DESTROY:
+        OnDestroy();
+        break;
+    case WM_MOVE:
+    case WM_SIZE:
+        UpdateScrollRanges();
+        return 0;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_CLOSE:
+        if (OnClose()) return 0;
+        break;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        OnKey();
+        return 0;
+    case WM_HSCROLL:
+        OnHScroll(wParam, lParam);
+        return 0;
+    case WM_VSCROLL:
+        OnVScroll(wParam, lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        break;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        OnLButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        return 0;
+    }
+    return DefaultProc(message, wParam, lParam);
+}
+
+bool cBrelTileWindow::OnCreate() {
+    m_Clipper.Create(GetHandle());
+    m_bDrag = false;
+    m_DragRect.Set(0, 0, 0, 0);
+    return true;
+}
+
+void cBrelTileWindow::OnDestroy() { m_Clipper.Release(); }
+
+bool cBrelTileWindow::OnClose() { return true; }
+
+void cBrelTileWindow::OnKey() {}
+
+void cBrelTileWindow::SetTileSet(cTileSet* tileSet) { m_pTileSet = tileSet; }
+
+bool cBrelTileWindow::LoadTileSet(const char* path) {
+    if (!m_pTileSet->Load(path)) return false;
+    UpdateScrollRanges();
+    Invalidate(true);
+    return true;
+}
+
+bool cBrelTileWindow::HasTiles() const { return m_pTileSet && m_pTileSet->GetCount() > 0; }
+
+void cBrelTileWindow::UpdateScrollRanges() {
+    if (!HasTiles()) return;
+    cRect client;
+    GetClientRect(client);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMin = 0;
+    info.nMax = Columns - 1;
+    info.nPage = client.Width() / (m_pTileSet->GetTileWidth() + 1);
+    SetScrollInfo(SB_HORZ, info, true);
+    info.nMax = m_pTileSet->GetCount() / Columns;
+    info.nPage = client.Height() / (m_pTileSet->GetTileHeight() + 1);
+    SetScrollInfo(SB_VERT, info, true);
+}
+
+void cBrelTileWindow::OnPaint() {
+    PAINTSTRUCT paint;
+    BeginPaint(paint);
+    EndPaint(paint);
+    cRect screen;
+    GetClientRect(screen);
+    RectToScreen(screen);
+    cPicture& backBuffer = g_Display.GetBackBuffer();
+    backBuffer.ColorFill(&screen, 0);
+    if (HasTiles()) DrawTiles(screen);
+    cPicture& primary = g_Display.GetPrimary();
+    if (!primary.SetClipper(&m_Clipper)) ShowSystemError();
+    primary.Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr);
+    primary.SetClipper(nullptr);
+}
+
+// Tiles are visited in index order; those wholly outside the view are skipped. Only a
+// tile's right or bottom edge can leave the view, so each is drawn whole at its place.
+void cBrelTileWindow::DrawTiles(const cRect& screen) {
+    cPicture& backBuffer = g_Display.GetBackBuffer();
+    const int tw = m_pTileSet->GetTileWidth();
+    const int th = m_pTileSet->GetTileHeight();
+    const int posH = GetScrollPos(SB_HORZ);
+    const int posV = GetScrollPos(SB_VERT);
+    for (int i = 0; i < m_pTileSet->GetCount(); ++i) {
+        const int column = i % Columns;
+        const int row = i / Columns;
+        const int x = screen.left + column * (tw + 1) - posH * (tw + 1);
+        const int y = screen.top + row * (th + 1) - posV * (th + 1);
+        cRect tile;
+        tile.Set(x, y, x + tw, y + th);
+        if (!screen.Clip(tile)) continue;
+        cPicture& picture = *m_pTileSet->GetTile(i);
+        const bool selected = m_Selection.left <= column && column < m_Selection.right &&
+                              m_Selection.top <= row && row < m_Selection.bottom;
+        if (selected)
+            backBuffer.BlendBlt(x, y, picture, nullptr, SelectedBlendMode);
+        else
+            backBuffer.BltFast(x, y, picture, nullptr, DDBLTFAST_WAIT);
+    }
+}
+
+// The outline is inverted straight on the window, so drawing it twice restores the pixels.
+void cBrelTileWindow::DrawDragRect(cRect rect) {
+    HDC dc = GetDC();
+    SetROP2(dc, R2_NOTXORPEN);
+    rect.Normalize();
+    MoveToEx(dc, rect.left, rect.top, nullptr);
+    LineTo(dc, rect.right, rect.top);
+    LineTo(dc, rect.right, rect.bottom);
+    LineTo(dc, rect.left, rect.bottom);
+    LineTo(dc, rect.left, rect.top);
+    ReleaseDC(dc);
+}
+
+void cBrelTileWindow::OnLButtonDown(int x, int y) {
+    m_bDrag = true;
+    SetCapture();
+    m_DragRect.Set(x, y, x, y);
+    DrawDragRect(m_DragRect);
+}
+
+void cBrelTileWindow::OnMouseMove(int x, int y) {
+    if (!m_bDrag) return;
+    DrawDragRect(m_DragRect);
+    m_DragRect.right = x;
+    m_DragRect.bottom = y;
+    DrawDragRect(m_DragRect);
+}
+
+void cBrelTileWindow::OnLButtonUp(int x, int y) {
+    if (!m_bDrag) return;
+    m_bDrag = false;
+    ReleaseCapture();
+    DrawDragRect(m_DragRect);
+    m_DragRect.right = x;
+    m_DragRect.bottom = y;
+    m_DragRect.Normalize();
+    SelectDraggedTiles();
+    Invalidate(true);
+}
+
+// A gutter pixel belongs to the tile on its left or above it, and the tile under the end
+// point is included. The block is clipped to the complete rows of the palette when it
+// overlaps them, and kept as it is otherwise.
+void cBrelTileWindow::SelectDraggedTiles() {
+    if (!m_pTileSet) return;
+    const int pitchX = m_pTileSet->GetTileWidth() + 1;
+    const int pitchY = m_pTileSet->GetTileHeight() + 1;
+    const int posH = GetScrollPos(SB_HORZ);
+    const int posV = GetScrollPos(SB_VERT);
+    m_Selection.Set(m_DragRect.left / pitchX + posH, m_DragRect.top / pitchY + posV,
+                    m_DragRect.right / pitchX + posH + 1, m_DragRect.bottom / pitchY + posV + 1);
+    cRect bounds;
+    bounds.Set(0, 0, Columns, m_pTileSet->GetCount() / Columns);
+    bounds.Clip(m_Selection);
+}
+
+int cBrelTileWindow::HitTest(int x, int y) {
+    if (!HasTiles()) return -1;
+    const int count = m_pTileSet->GetCount();
+    const int column = x / (m_pTileSet->GetTileWidth() + 1) + GetScrollPos(SB_HORZ);
+    const int row = y / (m_pTileSet->GetTileHeight() + 1) + GetScrollPos(SB_VERT);
+    if (column >= Columns || row > count / Columns) return -1;
+    const int index = row * Columns + column;
+    return index >= 0 && index < count ? index : -1;
+}
