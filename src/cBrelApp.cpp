@@ -1,9 +1,13 @@
 #include "cBrelApp.h"
 
 #include "Tool/Assert.h"
+#include "Tool/cDisplay.h"
 #include "res/Resources.h"
 
 cBrelApp g_App;
+// Defined here, after g_App, so that it is constructed after it and destroyed before it: the
+// order of definitions within one file is the order of initialisation.
+cDisplay g_Display;
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
     RegisterResources(instance);
@@ -16,6 +20,9 @@ cBrelApp::~cBrelApp() = default;
 
 int cBrelApp::Run(int showCommand) {
     cBrelAppWindow::Register();
+    cBrelMapWindow::Register();
+    cBrelTileWindow::Register();
+    cBrelMapThumbWindow::Register();
     const int width = GetSystemMetrics(SM_CXFULLSCREEN);
     const int height = GetSystemMetrics(SM_CYFULLSCREEN);
     // No menu handle: the class menu appears, but the size is computed as without a menu bar.
