@@ -110,6 +110,9 @@ std::vector<MessageBoxInfo> OpenMessageBoxes();
 // Presses a button (IDOK, IDCANCEL, IDYES, IDNO) of the newest message box; false without one.
 bool AnswerMessageBox(int button = IDOK);
 
+// Where the window's host really shows the client area's top-left corner on the screen.
+bool ShownClientOrigin(HWND window, POINT* corner);
+
 // The pixel at client (x, y) of a window's backing image, 0x00RRGGBB; 0 outside it.
 std::uint32_t ClientPixel(HWND window, int x, int y);
 

@@ -221,6 +221,15 @@ bool AnswerMessageBox(int button) {
     return choice && ClickAt(choice, choice->rect().center());
 }
 
+bool ShownClientOrigin(HWND window, POINT* corner) {
+    platform::QtHost* host = QtHostOf(window);
+    QWidget* client = host ? host->ClientWidget() : nullptr;
+    if (!client || !corner) return false;
+    QPoint origin = client->mapToGlobal(QPoint(0, 0));
+    *corner = {origin.x(), origin.y()};
+    return true;
+}
+
 std::uint32_t ClientPixel(HWND window, int x, int y) {
     platform::PixelBuffer backing;
     if (!platform::GetWindowBacking(window, &backing) || x < 0 || y < 0 || x >= backing.width || y >= backing.height)
