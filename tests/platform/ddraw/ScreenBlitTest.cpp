@@ -31,11 +31,17 @@ protected:
         ASSERT_LE(origin.y + kClientHeight, kScreenHeight);
     }
 
-    void TearDown() override {
+    void TearDown() override { Close(); }
+
+    // Releases everything Prepare made, so that the next Prepare starts afresh.
+    void Close() {
         if (primary) primary->Release();
         if (backBuffer) backBuffer->Release();
         if (clipper) clipper->Release();
+        primary = backBuffer = nullptr;
+        clipper = nullptr;
         DirectDrawTest::TearDown();
+        dd = nullptr;
     }
 
     // The client area's rectangle on the screen, moved by (dx, dy) and grown by (dw, dh).
@@ -76,10 +82,7 @@ TEST_F(ScreenBlitTest, SixteenBitPixelsLandWidenedInTheWindow) {
         EXPECT_EQ(window.Pixel(2, 0), 0x080808u);
         EXPECT_EQ(window.Pixel(3, 0), 0x000000u);
         EXPECT_EQ(window.Pixel(kClientWidth - 1, kClientHeight - 1), 0x00FF00u);
-        TearDown();
-        primary = backBuffer = nullptr;
-        clipper = nullptr;
-        dd = nullptr;
+        Close();
     }
 }
 
@@ -132,10 +135,7 @@ TEST_F(ScreenBlitTest, IndexedPixelsGoThroughThePrimarysPalette) {
         ASSERT_EQ(primary->Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr), DD_OK);
         EXPECT_EQ(window.Pixel(1, 0), 0x0A141Eu);
         EXPECT_EQ(window.Pixel(0, 0), 0u);
-        TearDown();
-        primary = backBuffer = nullptr;
-        clipper = nullptr;
-        dd = nullptr;
+        Close();
     }
 }
 
