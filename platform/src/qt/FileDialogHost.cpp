@@ -49,8 +49,13 @@ FileDialogHost::FileDialogHost(QWidget* parent, const FileDialogRun& run) : QFil
         setNameFilters(filters);
         selectNameFilter(filters.value(run.filterIndex, filters.first()));
     }
+    // A pattern as the initial name stands in the name field, as the platform shows it.
     const QString initialName = QFile::decodeName(run.initialName.c_str());
-    if (!initialName.isEmpty() && !HasWildcard(initialName)) selectFile(initialName);
+    if (HasWildcard(initialName)) {
+        if (QLineEdit* edit = NameEdit()) edit->setText(initialName);
+    } else if (!initialName.isEmpty()) {
+        selectFile(initialName);
+    }
     g_current = this;
 }
 

@@ -74,6 +74,7 @@ TEST_F(FileDialog, ShowsTheFiltersWithTheChosenOneAndTheCurrentFolder) {
     EXPECT_EQ(info.filters[0], "All Files(*.*)");
     EXPECT_EQ(info.filters[1], "Zarn Map File(*.map)");
     EXPECT_EQ(info.filterIndex, 1);
+    EXPECT_EQ(info.name, "*.map");
     EXPECT_EQ(fs::path(info.folder), fs::canonical(folder_));
 }
 
