@@ -1,0 +1,124 @@
+#include "EditorFixture.h"
+
+#include "Tool/cTileMap.h"
+#include "Tool/cTileSet.h"
+#include "cBrelApp.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace editor_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// CTest names the samples' folder; a test started by hand finds it beside the sources.
+fs::path SamplesFolder() {
+    if (const char* samples = std::getenv("ZARN_SAMPLES")) return samples;
+    return fs::path(__FILE__).parent_path() / "../../samples";
+}
+
+}  // namespace
+
+void EditorFixture::SetUp() {
+    char pattern[] = "/tmp/zarn-editor-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    const fs::path samples = SamplesFolder();
+    for (const char* name : {"sample.td", "terrain.bmp", "buildings.bmp", "sample.map"})
+        fs::copy_file(samples / name, fs::path(folder_) / name);
+    previousFolder_ = fs::current_path();
+    fs::current_path(folder_);
+}
+
+void EditorFixture::TearDown() {
+    fs::current_path(previousFolder_);
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder_, ignored);
+}
+
+int EditorFixture::RunEditor() {
+    char commandLine[] = "";
+    return WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL);
+}
+
+void EditorFixture::LoadSampleTiles() { ChooseFile(kTileLoad, "sample.td"); }
+
+void EditorFixture::ChooseFile(UINT command, const std::string& path) {
+    script_.Then([command] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), command)); })
+        .Then([path] { ASSERT_TRUE(testing_dialog::AnswerFileDialog(path)); });
+}
+
+void EditorFixture::DragInPalette(int x0, int y0, int x1, int y1) {
+    script_.Then([=] { ASSERT_TRUE(testing_window::PressMouse(Palette(), x0, y0)); })
+        .Then([=] { ASSERT_TRUE(testing_window::MoveMouse(Palette(), x1, y1, MK_LBUTTON)); })
+        .Then([=] { ASSERT_TRUE(testing_window::ReleaseMouse(Palette(), x1, y1)); });
+}
+
+void EditorFixture::Exit() {
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); });
+}
+
+cBrelAppWindow& MainWindow() { return *g_App.GetMainWindow(); }
+HWND Main() { return MainWindow().GetHandle(); }
+HWND MapView() { return MainWindow().GetMapWindow()->GetHandle(); }
+HWND Palette() { return MainWindow().GetTileWindow()->GetHandle(); }
+HWND Thumb() { return MainWindow().GetThumbWindow()->GetHandle(); }
+cTileMap& Map() { return MainWindow().GetMapWindow()->GetTileMap(); }
+cTileSet& Tiles() { return Map().GetTileSet(); }
+cRect Selection() { return MainWindow().GetTileWindow()->GetSelection(); }
+
+int RowPastTheTiles() { return (8 - GetScrollPos(Palette(), SB_VERT)) * kPitch + 5; }
+
+std::vector<int> CellIndices() {
+    std::vector<int> indices;
+    for (int row = 0; row < Map().GetHeight(); ++row)
+        for (int column = 0; column < Map().GetWidth(); ++column)
+            indices.push_back(Map().CellAt(row, column)->tileIndex);
+    return indices;
+}
+
+std::uint32_t Expand565(std::uint16_t pixel) {
+    const std::uint32_t r = pixel >> 11, g = pixel >> 5 & 63, b = pixel & 31;
+    return (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+}
+
+std::uint16_t Brightened565(std::uint16_t source) {
+    auto up = [](int channel) { return channel + 8 > 31 ? 31 : channel + 8; };
+    return static_cast<std::uint16_t>(up(source >> 11) << 11 | up(source >> 6 & 31) << 6 | up(source & 31));
+}
+
+std::uint16_t Red565(std::uint16_t destination, std::uint16_t source) {
+    return source ? static_cast<std::uint16_t>(source & 0xF800) : destination;
+}
+
+std::uint16_t TilePixel(int index, int x, int y) { return Tiles().GetTile(index)->ReadPixel16(x, y); }
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<unsigned char> MapBytes(int width, int height, const std::vector<int>& indices) {
+    std::vector<unsigned char> bytes = {static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
+                                        static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8)};
+    for (int index : indices) {
+        bytes.push_back(static_cast<unsigned char>(index));
+        bytes.push_back(static_cast<unsigned char>(index >> 8));
+        bytes.push_back(0);
+        bytes.push_back(0);
+    }
+    return bytes;
+}
+
+}  // namespace editor_test

@@ -1,0 +1,88 @@
+// Runs the real editor in the test process inside a scratch folder that holds a copy of the
+// samples, and names what the tests look at: the windows, the map, the tile set and pixels.
+#pragma once
+
+#include <platform_testing.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Tool/cRect.h"
+
+class cBrelAppWindow;
+class cTileMap;
+class cTileSet;
+
+namespace editor_test {
+
+// Command identifiers of the menu.
+constexpr UINT kExit = 40005;
+constexpr UINT kMapResize = 40006;
+constexpr UINT kTileLoad = 40010;
+constexpr UINT kMapLoad = 40012;
+constexpr UINT kMapSave = 40013;
+
+// Palette geometry of 32-pixel tiles with one-pixel gutters.
+constexpr int kPitch = 33;
+constexpr int kTile = 32;
+
+class EditorFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the editor until its loop ends; returns the exit code.
+    int RunEditor();
+
+    // Steps that load the samples' tile set through the Tile menu's file dialog.
+    void LoadSampleTiles();
+    // Steps of a left-button drag in the tile palette from one client point to another.
+    void DragInPalette(int x0, int y0, int x1, int y1);
+    // Steps that choose a menu command and answer its file dialog with `path`.
+    void ChooseFile(UINT command, const std::string& path);
+    // The step that chooses Exit; the run then ends with its code.
+    void Exit();
+
+    std::string Scratch(const std::string& name) const { return folder_ + "/" + name; }
+
+    testing_window::Script script_;
+
+private:
+    std::string folder_;
+    std::string previousFolder_;
+};
+
+cBrelAppWindow& MainWindow();
+HWND Main();
+HWND MapView();
+HWND Palette();
+HWND Thumb();
+cTileMap& Map();
+cTileSet& Tiles();
+cRect Selection();
+// A client y in palette row 8, the row past the samples' 128 tiles, once the palette is
+// scrolled to its end.
+int RowPastTheTiles();
+
+// The tile index of every cell, row by row.
+std::vector<int> CellIndices();
+
+// Pixels as the windows show them (0x00RRGGBB) from 5-6-5 pixels: channels widened by bit
+// replication.
+std::uint32_t Expand565(std::uint16_t pixel);
+// Blend mode 4 of a source pixel (brightened) and mode 14 over a destination pixel (red).
+std::uint16_t Brightened565(std::uint16_t source);
+std::uint16_t Red565(std::uint16_t destination, std::uint16_t source);
+// Pixel (x, y) of a tile of the loaded tile set.
+std::uint16_t TilePixel(int index, int x, int y);
+
+// Bytes of a file; empty when it cannot be read.
+std::vector<unsigned char> ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes);
+// The .map bytes of a map of the given tile indices (extra fields zero).
+std::vector<unsigned char> MapBytes(int width, int height, const std::vector<int>& indices);
+
+}  // namespace editor_test

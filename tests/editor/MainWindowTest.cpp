@@ -1,0 +1,102 @@
+// The main window in the running editor: the resize dialog, commands that do nothing, and
+// both ways of ending the program.
+#include "EditorFixture.h"
+
+#include "Tool/cDisplay.h"
+#include "Tool/cTileMap.h"
+
+namespace editor_test {
+namespace {
+
+using MainWindowTest = EditorFixture;
+
+constexpr int kResizeWidth = 1002;
+constexpr int kResizeHeight = 1003;
+
+void ResizeTo(testing_window::Script& script, const std::string& width, const std::string& height) {
+    script.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapResize)); }).Then([width, height] {
+        HWND dialog = testing_dialog::OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(testing_dialog::ItemText(dialog, kResizeWidth), std::to_string(Map().GetWidth()));
+        ASSERT_TRUE(testing_dialog::TypeInto(dialog, kResizeWidth, width));
+        ASSERT_TRUE(testing_dialog::TypeInto(dialog, kResizeHeight, height));
+        ASSERT_TRUE(testing_dialog::ClickButton(dialog, IDOK));
+    });
+}
+
+TEST_F(MainWindowTest, ResizeKeepsTheTopLeftCells) {
+    script_.Then([] { Map().SetTile(9, 4, 11); });
+    ResizeTo(script_, "5", "20");
+    script_.Then([] {
+        EXPECT_EQ(Map().GetWidth(), 5);
+        EXPECT_EQ(Map().GetHeight(), 20);
+        EXPECT_EQ(Map().CellAt(9, 4)->tileIndex, 11);
+        EXPECT_TRUE(testing_window::OpenMessageBoxes().empty());
+    });
+    Exit();
+    EXPECT_EQ(RunEditor(), 0);
+}
+
+TEST_F(MainWindowTest, RefusedSizeShowsAnErrorAndKeepsTheMap) {
+    ResizeTo(script_, "0", "20");
+    script_.Then([] {
+        const std::vector<testing_window::MessageBoxInfo> boxes = testing_window::OpenMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Map cannot be resized.");
+        EXPECT_EQ(boxes[0].caption, "Error");
+        ASSERT_TRUE(testing_window::AnswerMessageBox(IDOK));
+    }).Then([] {
+        EXPECT_EQ(Map().GetWidth(), 10);
+        EXPECT_EQ(Map().GetHeight(), 10);
+    });
+    Exit();
+    EXPECT_EQ(RunEditor(), 0);
+}
+
+TEST_F(MainWindowTest, CommandsFromAcceleratorsAndUnusedEntriesDoNothing) {
+    script_.Then([] {
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(kMapResize, 1), 0);
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40007, 0), 0);
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40011, 0), 0);
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40016, 0), 0);
+    }).Then([] {
+        EXPECT_EQ(testing_dialog::OpenDialog(), nullptr);
+        EXPECT_TRUE(testing_window::OpenMessageBoxes().empty());
+    });
+    Exit();
+    EXPECT_EQ(RunEditor(), 0);
+}
+
+struct Road {
+    const char* name;
+    bool closeBox;
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+class ShutdownTest : public EditorFixture, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(ShutdownTest, EndsWithCodeZeroAndEverythingReleased) {
+    HWND views[3] = {};
+    script_.Then([&] {
+        views[0] = MapView();
+        views[1] = Palette();
+        views[2] = Thumb();
+        if (GetParam().closeBox)
+            ASSERT_TRUE(testing_window::CloseWithCloseBox(Main()));
+        else
+            ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit));
+    });
+    EXPECT_EQ(RunEditor(), 0);
+    EXPECT_FALSE(script_.RanOut());
+    for (HWND view : views) EXPECT_FALSE(IsWindow(view));
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(g_Display.GetDirectDraw(), nullptr);
+    EXPECT_EQ(g_Display.GetBackBuffer().GetSurface(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ShutdownTest, ::testing::Values(Road{"Exit", false}, Road{"CloseBox", true}),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace editor_test
