@@ -132,5 +132,3 @@ bool cDisplay::Present() {
     source.Set(0, 0, primary.Width(), primary.Height());
     return m_Primary.Blt(nullptr, m_BackBuffer, &source, DDBLT_WAIT, nullptr);
 }
-
-cDisplay g_Display;

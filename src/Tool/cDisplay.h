@@ -63,5 +63,6 @@ private:
     HGDIOBJ m_hSelectObject;
 };
 
-// The display manager of the program; constructed after g_App, destroyed before it.
+// The display manager of the program. It is defined beside g_App (cBrelApp.cpp), after it, so
+// that it is constructed after g_App and destroyed before it.
 extern cDisplay g_Display;
