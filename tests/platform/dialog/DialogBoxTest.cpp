@@ -267,6 +267,22 @@ TEST(DialogBox, MultiLineTextKeepsItsLineBreaksAndKoreanShowsAsHangul) {
     EXPECT_EQ(korean, "\xED\x95\x9C\xEA\xB8\x80");  // UTF-8
 }
 
+TEST(DialogBox, AQuitMessageEndsTheRunAndIsLeftForTheOuterLoop) {
+    Probe probe;
+    HWND dialog = nullptr;
+    testing_window::Script script;
+    script.Then([&] {
+        dialog = testing_dialog::OpenDialog();
+        PostQuitMessage(3);
+    });
+    probe::Run(probe);
+    EXPECT_FALSE(IsWindow(dialog));
+    MSG message{};
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 3u);
+}
+
 TEST(DialogBox, AModelessDialogStaysUntilDestroyed) {
     probe::RegisterTemplate();
     Probe probe;
