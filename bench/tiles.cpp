@@ -1,0 +1,153 @@
+// The tile set's and the tile map's costly paths, each beside a plain memcpy of the bytes it
+// writes: loading a descriptor whose one 1024 x 1024 bitmap gives 1024 tiles (the picture's
+// 16-bit surface is written), and drawing a 1920 x 1080 area of a 1024 x 1024 map into the
+// back buffer, as the map view does at every paint.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <platform_testing.h>
+
+#include "Tool/cDisplay.h"
+#include "Tool/cTileMap.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+constexpr int kSheetSide = 1024;
+constexpr int kMapSide = 1024;
+
+LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void Put32(std::vector<char>& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A 24-bit bitmap of the given side whose 32 x 32 blocks differ in colour.
+void WriteSheet(const std::string& path) {
+    const std::uint32_t rowBytes = kSheetSide * 3;
+    std::vector<char> bytes = {'B', 'M'};
+    Put32(bytes, 54 + rowBytes * kSheetSide);
+    Put32(bytes, 0);
+    Put32(bytes, 54);
+    Put32(bytes, 40);
+    Put32(bytes, kSheetSide);
+    Put32(bytes, kSheetSide);
+    Put32(bytes, 1 | (24 << 16));
+    for (int i = 0; i < 6; ++i) Put32(bytes, 0);
+    for (int y = kSheetSide - 1; y >= 0; --y) {
+        for (int x = 0; x < kSheetSide; ++x) {
+            bytes.insert(bytes.end(), {static_cast<char>(x / 32 * 8), static_cast<char>(y / 32 * 8), 'P'});
+        }
+    }
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// g_Display brought up the way the main window does it, a descriptor of one 1024 x 1024 sheet
+// in a temporary folder, and a 1024 x 1024 map that names all its tiles.
+struct Scene {
+    HWND view = nullptr;
+    std::filesystem::path folder;
+    std::string descriptor;
+    cTileMap map;
+
+    Scene() {
+        testing_display::UseSize(kScreenWidth, kScreenHeight);
+        WNDCLASSEXA windowClass = {};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = ViewProc;
+        windowClass.lpszClassName = "TilesBenchView";
+        RegisterClassExA(&windowClass);
+        view = CreateWindowExA(0, "TilesBenchView", "Map", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr,
+                               nullptr);
+        g_Display.Init(view);
+        g_Display.SetCooperativeLevel(DDSCL_NORMAL);
+        g_Display.CreateSurfaces(kScreenWidth, kScreenHeight, false);
+
+        folder = std::filesystem::temp_directory_path() / ("zarn_tiles_bench_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        WriteSheet((folder / "sheet.bmp").string());
+        descriptor = (folder / "sheet.td").string();
+        std::ofstream(descriptor) << "PictureCount = 1\nPicture[0] = " << (folder / "sheet.bmp").string() << "\n";
+
+        map.CreateMap(kMapSide, kMapSide);
+        for (int row = 0; row < kMapSide; ++row) {
+            for (int column = 0; column < kMapSide; ++column) map.SetTile(row, column, (row * 7 + column) % 1024);
+        }
+        map.LoadTileSet(descriptor.c_str());
+    }
+
+    ~Scene() {
+        map.ReleaseTileSet();
+        g_Display.ReleaseSurfaces();
+        g_Display.Release();
+        DestroyWindow(view);
+        std::filesystem::remove_all(folder);
+    }
+};
+
+// Made in main(), after the layer's application object and before the benchmarks run.
+Scene* s_scene = nullptr;
+
+Scene& TheScene() { return *s_scene; }
+
+void BM_Memcpy(benchmark::State& state) {
+    const size_t bytes = static_cast<size_t>(state.range(0));
+    std::vector<char> from(bytes, 1);
+    std::vector<char> to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_Memcpy)->Arg(kSheetSide * kSheetSide * 2)->Arg(kScreenWidth * kScreenHeight * 2);
+
+void BM_LoadDescriptor1024Tiles(benchmark::State& state) {
+    Scene& scene = TheScene();
+    cTileSet tiles;
+    for (auto _ : state) {
+        if (!tiles.Load(scene.descriptor.c_str()) || tiles.GetCount() != 1024) state.SkipWithError("load failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSheetSide * kSheetSide * 2);
+}
+BENCHMARK(BM_LoadDescriptor1024Tiles)->Unit(benchmark::kMillisecond);
+
+void BM_DrawScreenOfMap(benchmark::State& state) {
+    Scene& scene = TheScene();
+    if (scene.map.GetTileSet().GetCount() != 1024) state.SkipWithError("no tiles");
+    cPicture& back = g_Display.GetBackBuffer();
+    cRect source;
+    source.Set(32 * 100, 32 * 200, 32 * 100 + kScreenWidth, 32 * 200 + kScreenHeight);
+    for (auto _ : state) {
+        scene.map.Draw(back, 0, 0, source, true);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kScreenWidth * kScreenHeight * 2);
+}
+BENCHMARK(BM_DrawScreenOfMap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing_window::TestApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    {
+        Scene scene;
+        s_scene = &scene;
+        benchmark::RunSpecifiedBenchmarks();
+        s_scene = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
