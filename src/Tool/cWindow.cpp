@@ -8,8 +8,16 @@ cWindow::cWindow() : m_hWnd(nullptr) {}
 
 const char* cWindow::GetClassName() { return nullptr; }
 
-// The base's own Destroy, not the virtual one: the derived part is gone already.
-cWindow::~cWindow() { DestroyWindowOnce(); }
+// The base's own Destroy, not the virtual one: the derived part is gone already. For the same
+// reason the window's last messages (WM_DESTROY among them) must not reach WndProc, a pure
+// virtual by now: the window is handed to default processing before it is destroyed.
+cWindow::~cWindow() {
+    if (m_hWnd) {
+        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
+        SetWindowLongPtrA(m_hWnd, GWL_USERDATA, 0);
+    }
+    DestroyWindowOnce();
+}
 
 void cWindow::Destroy() { DestroyWindowOnce(); }
 
