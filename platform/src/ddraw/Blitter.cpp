@@ -54,12 +54,25 @@ Mapping MapRects(const RECT& sourceRect, const RECT& destRect, const RECT& visib
     return map;
 }
 
+// Short rows (a tile's) are copied inline in 16-byte pieces: a library call per row would
+// cost more than the copy itself.
+void CopyRow(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes) {
+    if (bytes >= 256) {
+        std::memcpy(to, from, bytes);
+        return;
+    }
+    std::size_t i = 0;
+    for (; i + 16 <= bytes; i += 16) std::memcpy(to + i, from + i, 16);
+    for (; i < bytes; ++i) to[i] = from[i];
+}
+
 void CopyRows(const PixelImage& source, const PixelImage& dest, const Mapping& map) {
-    const int bits = BitsPerPixel(dest.layout);
-    const std::size_t bytes = static_cast<std::size_t>(Width(map.drawn)) * bits / 8;
-    for (int i = 0; i < Height(map.drawn); ++i)
-        std::memcpy(dest.Row(map.drawn.top + i) + map.drawn.left * bits / 8,
-                    source.Row(map.Row(i)) + map.Column(0) * bits / 8, bytes);
+    const int bytesPerPixel = BitsPerPixel(dest.layout) / 8;
+    const std::size_t bytes = static_cast<std::size_t>(Width(map.drawn)) * bytesPerPixel;
+    const std::ptrdiff_t toPitch = dest.pitch, fromPitch = source.pitch;
+    std::uint8_t* to = dest.Row(map.drawn.top) + map.drawn.left * bytesPerPixel;
+    const std::uint8_t* from = source.Row(map.Row(0)) + map.Column(0) * bytesPerPixel;
+    for (int rows = Height(map.drawn); rows > 0; --rows, to += toPitch, from += fromPitch) CopyRow(to, from, bytes);
 }
 
 template <typename Pixel>

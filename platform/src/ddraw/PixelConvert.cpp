@@ -8,7 +8,16 @@ namespace platform {
 
 namespace {
 
-void Rgb565ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count, std::uint32_t fixed) {
+// The conversion loops run for every screen blit of every paint: they are vectorised, in an
+// AVX2 version too that is chosen at run time where the processor has it.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define ZARN_CONVERSION_LOOP \
+    __attribute__((target_clones("avx2", "default"), optimize("tree-vectorize", "vect-cost-model=dynamic")))
+#else
+#define ZARN_CONVERSION_LOOP
+#endif
+
+ZARN_CONVERSION_LOOP void Rgb565ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count, std::uint32_t fixed) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t p = source[i];
         const std::uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
@@ -16,7 +25,7 @@ void Rgb565ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count, 
     }
 }
 
-void Rgb555ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count, std::uint32_t fixed) {
+ZARN_CONVERSION_LOOP void Rgb555ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count, std::uint32_t fixed) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t p = source[i];
         const std::uint32_t r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
@@ -24,18 +33,18 @@ void Rgb555ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count, 
     }
 }
 
-void Rgb32ToRgb32(const std::uint32_t* source, std::uint32_t* dest, int count, std::uint32_t fixed) {
+ZARN_CONVERSION_LOOP void Rgb32ToRgb32(const std::uint32_t* source, std::uint32_t* dest, int count, std::uint32_t fixed) {
     for (int i = 0; i < count; ++i) dest[i] = (source[i] & 0x00FFFFFF) | fixed;
 }
 
-void Rgb32ToRgb565(const std::uint32_t* source, std::uint16_t* dest, int count) {
+ZARN_CONVERSION_LOOP void Rgb32ToRgb565(const std::uint32_t* source, std::uint16_t* dest, int count) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t p = source[i];
         dest[i] = static_cast<std::uint16_t>(((p >> 8) & 0xF800) | ((p >> 5) & 0x07E0) | ((p >> 3) & 0x001F));
     }
 }
 
-void Rgb32ToRgb555(const std::uint32_t* source, std::uint16_t* dest, int count) {
+ZARN_CONVERSION_LOOP void Rgb32ToRgb555(const std::uint32_t* source, std::uint16_t* dest, int count) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t p = source[i];
         dest[i] = static_cast<std::uint16_t>(((p >> 9) & 0x7C00) | ((p >> 6) & 0x03E0) | ((p >> 3) & 0x001F));
