@@ -144,6 +144,7 @@ TEST_F(DisplayTest, FourBitPalette) {
     ExpectEntry(15, 255, 255, 255);
 }
 
+// CTest runs every test in a process of its own, so g_Display has never built its tables here.
 TEST_F(DisplayTest, ThirtyTwoBitsBuildsNoTablesAndNoPalette) {
     StartDisplay(Format::Rgb32);
     EXPECT_EQ(g_Display.GetPalette(), nullptr);
