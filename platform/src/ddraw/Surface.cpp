@@ -15,7 +15,9 @@ Surface::Surface(DirectDraw* owner, int width, int height, PixelLayout layout, D
 
 Surface::~Surface() {
     if (dc_) DestroyDeviceContext(FindDeviceContext(dc_));
-    for (Surface* backBuffer : backBuffers_) backBuffer->Release();
+    // As on the platform, the back buffers of a flip chain go with its front, whatever
+    // references to them are still out (GetAttachedSurface hands out counted ones).
+    for (Surface* backBuffer : backBuffers_) delete backBuffer;
     if (palette_) palette_->Release();
     if (clipper_) clipper_->Release();
     if (caps_ & DDSCAPS_PRIMARYSURFACE) owner_->PrimaryDestroyed(this);

@@ -23,7 +23,7 @@ public:
     // Holds a reference to `owner` for as long as the surface lives.
     Surface(DirectDraw* owner, int width, int height, PixelLayout layout, DWORD caps);
 
-    // The front of a flip chain keeps a reference to each of its back buffers.
+    // The front of a flip chain owns its back buffers: they are destroyed with it.
     void AttachBackBuffer(Surface* backBuffer);
 
     // The pixels, with the palette they are shown through.

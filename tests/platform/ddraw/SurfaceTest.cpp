@@ -111,8 +111,7 @@ TEST_F(DirectDrawTest, FlipWithTwoBackBuffersRotatesThem) {
     ASSERT_EQ(front->Flip(nullptr, DDFLIP_WAIT), DD_OK);
     ASSERT_EQ(front->Flip(nullptr, DDFLIP_WAIT), DD_OK);
     EXPECT_EQ(Read16(front, 0, 0), 1) << "three buffers: three flips bring the first front back";
-    back->Release();
-    front->Release();
+    EXPECT_EQ(front->Release(), 0u) << "the back buffers go with the front, though one is still referenced";
 }
 
 TEST_F(DirectDrawTest, LockGivesTheRectanglesTopLeftAndThePitch) {
