@@ -117,26 +117,3 @@ void cBrelMapThumbWindow::OnPaint() {
     primary.Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr);
     primary.SetClipper(nullptr);
 }
-
-// Each cell copies the top-left 2 x 2 pixels of its tile to a square whose top-left pixel is
-// the cell's own; squares drawn later cover the pixels they share with earlier ones.
-void cBrelMapThumbWindow::DrawCells(const cRect& screen, const cRect& client) {
-    cPicture& backBuffer = g_Display.GetBackBuffer();
-    const int posH = GetScrollPos(SB_HORZ);
-    const int posV = GetScrollPos(SB_VERT);
-    cRect source;
-    source.Set(0, 0, 2, 2);
-    for (int i = 0; i < client.Height(); ++i) {
-        const int row = posV + i;
-        if (row < 0 || row >= m_pTileMap->GetHeight()) continue;
-        for (int j = 0; j < client.Width(); ++j) {
-            const int column = posH + j;
-            if (column < 0 || column >= m_pTileMap->GetWidth()) continue;
-            const cPicture* picture = m_pTileMap->GetCellPicture(row, column);
-            if (!picture) continue;
-            cRect destination;
-            destination.Set(screen.left + j, screen.top + i, screen.left + j + 2, screen.top + i + 2);
-            backBuffer.Blt(&destination, *picture, &source, DDBLT_WAIT, nullptr);
-        }
-    }
-}

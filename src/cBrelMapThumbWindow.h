@@ -32,6 +32,8 @@ private:
 
     bool HasTiles() const;
     void DrawCells(const cRect& screen, const cRect& client);
+    void DrawCellsByBlits(const cRect& screen, const cRect& client);
+    void DrawCellsInPlace(const cRect& screen, const cRect& client, int pixelBytes);
 
     cTileMap* m_pTileMap;
     cClipper m_Clipper;

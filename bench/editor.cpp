@@ -1,0 +1,144 @@
+// The editor's two heaviest paints, run in the real editor on a 1024 x 1024 map of the samples'
+// tiles, each beside a plain memcpy of the bytes that paint writes:
+// - the map view at 1920 x 1080: the fill, the visible tiles and a 3 x 3 preview in the
+//   16-bit back buffer, then the screen blit into the view's 32-bit backing image;
+// - the thumbnail at 1000 x 1000: the fill, one 2 x 2 patch per cell, the screen blit.
+#include <benchmark/benchmark.h>
+
+#include <platform_testing.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Tool/cTileMap.h"
+#include "cBrelApp.h"
+
+namespace {
+
+constexpr int kMapSide = 1024;
+constexpr int kMapViewWidth = 1920;
+constexpr int kMapViewHeight = 1080;
+constexpr int kThumbSide = 1000;
+constexpr int kPalettePitch = 33;
+constexpr int kBackBufferPixel = 2;
+constexpr int kBackingPixel = 4;
+
+cBrelAppWindow& MainWindow() { return *g_App.GetMainWindow(); }
+
+// Gives a child window the client size asked for, keeping its place.
+void SetClientSize(HWND window, int width, int height) {
+    RECT outer, client;
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    POINT place = {outer.left, outer.top};
+    ScreenToClient(GetParent(window), &place);
+    MoveWindow(window, place.x, place.y, width + (outer.right - outer.left) - client.right,
+               height + (outer.bottom - outer.top) - client.bottom, TRUE);
+}
+
+// The samples' tiles, a 1024 x 1024 map naming all of them in turn, a 3 x 3 block selected in
+// the palette and the cursor in the middle of the map view.
+bool PrepareEditor() {
+    cBrelMapWindow& mapView = *MainWindow().GetMapWindow();
+    if (!MainWindow().GetTileWindow()->LoadTileSet("sample.td")) return false;
+    cTileMap& map = mapView.GetTileMap();
+    if (!map.Resize(kMapSide, kMapSide)) return false;
+    const int count = map.GetTileSet().GetCount();
+    for (int row = 0; row < kMapSide; ++row)
+        for (int column = 0; column < kMapSide; ++column) map.SetTile(row, column, (row * 7 + column) % count);
+    SetClientSize(mapView.GetHandle(), kMapViewWidth, kMapViewHeight);
+    SetClientSize(MainWindow().GetThumbWindow()->GetHandle(), kThumbSide, kThumbSide);
+    HWND palette = MainWindow().GetTileWindow()->GetHandle();
+    SendMessageA(palette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(palette, WM_LBUTTONUP, 0, MAKELPARAM(2 * kPalettePitch + 5, 2 * kPalettePitch + 5));
+    SendMessageA(mapView.GetHandle(), WM_MOUSEMOVE, 0, MAKELPARAM(kMapViewWidth / 2, kMapViewHeight / 2));
+    return true;
+}
+
+int64_t ClientPixels(cWindow& view) {
+    cRect client;
+    view.GetClientRect(client);
+    return static_cast<int64_t>(client.Width()) * client.Height();
+}
+
+// Fill and composition in the back buffer, then the conversion into the backing image.
+int64_t MapPaintBytes() {
+    const int64_t pixels = ClientPixels(*MainWindow().GetMapWindow());
+    return pixels * kBackBufferPixel * 2 + 9 * 32 * 32 * kBackBufferPixel + pixels * kBackingPixel;
+}
+
+int64_t ThumbPaintBytes() {
+    const int64_t pixels = ClientPixels(*MainWindow().GetThumbWindow());
+    return pixels * kBackBufferPixel + pixels * 4 * kBackBufferPixel + pixels * kBackingPixel;
+}
+
+void Paint(benchmark::State& state, cWindow& view, int64_t bytes) {
+    state.counters["pixels"] = static_cast<double>(ClientPixels(view));
+    for (auto _ : state) {
+        view.WndProc(WM_PAINT, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void Memcpy(benchmark::State& state, int64_t bytes) {
+    std::vector<char> from(static_cast<size_t>(bytes), 1);
+    std::vector<char> to(static_cast<size_t>(bytes), 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_MapViewPaint(benchmark::State& state) { Paint(state, *MainWindow().GetMapWindow(), MapPaintBytes()); }
+void BM_MapViewPaintMemcpy(benchmark::State& state) { Memcpy(state, MapPaintBytes()); }
+void BM_ThumbnailPaint(benchmark::State& state) { Paint(state, *MainWindow().GetThumbWindow(), ThumbPaintBytes()); }
+void BM_ThumbnailPaintMemcpy(benchmark::State& state) { Memcpy(state, ThumbPaintBytes()); }
+
+// A screen large enough for both views, for the offscreen platform.
+std::string ScreenConfig() {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zarn-bench-screen.json";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) return {};
+    std::fputs(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2560, "height": 1440, "logicalDpi": 96}]})",
+               out);
+    std::fclose(out);
+    return "offscreen:configfile=" + file.string();
+}
+
+std::filesystem::path SamplesFolder() {
+    if (const char* samples = std::getenv("ZARN_SAMPLES")) return samples;
+    return std::filesystem::path(__FILE__).parent_path() / "../samples";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string platform = ScreenConfig();
+    if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    testing_window::TestApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::filesystem::current_path(SamplesFolder());
+    BENCHMARK(BM_MapViewPaint)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_MapViewPaintMemcpy)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ThumbnailPaint)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ThumbnailPaintMemcpy)->Unit(benchmark::kMillisecond);
+    int status = 0;
+    testing_window::Script script;
+    script.Then([&] {
+        if (PrepareEditor())
+            benchmark::RunSpecifiedBenchmarks();
+        else
+            status = 1;
+        PostQuitMessage(0);
+    });
+    char commandLine[] = "";
+    if (WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL) != 0) status = 1;
+    benchmark::Shutdown();
+    return status;
+}

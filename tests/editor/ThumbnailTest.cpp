@@ -1,0 +1,68 @@
+// The thumbnail in every display format: each pixel is the top-left pixel of its cell's tile,
+// as the map view shows that tile, with the edge tiles' next pixels one column and one row
+// beyond the map, cells without a tile letting the squares before them show, and black beyond.
+#include "EditorFixture.h"
+
+#include "Tool/cTileMap.h"
+
+namespace editor_test {
+namespace {
+
+struct Format {
+    const char* name;
+    testing_display::Format format;
+};
+
+void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
+
+class ThumbnailTest : public EditorFixture, public ::testing::WithParamInterface<Format> {
+protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        testing_display::UseFormat(GetParam().format);
+    }
+    void TearDown() override {
+        testing_display::Reset();
+        EditorFixture::TearDown();
+    }
+};
+
+// Pixel (x, y) of the tile of map cell (row, column) as the unscrolled map view shows it.
+std::uint32_t MapViewPixel(int row, int column, int x, int y) {
+    return testing_window::ClientPixel(MapView(), column * kTile + x, row * kTile + y);
+}
+
+TEST_P(ThumbnailTest, ShowsOnePixelPerCellAndTheEdgeTilesBeyond) {
+    LoadSampleTiles();
+    // An 8 x 8 map lies wholly inside the map view, which shows every tile whole.
+    script_.Then([] {
+        ASSERT_TRUE(Map().Resize(8, 8));
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column) Map().SetTile(row, column, (row * 8 + column) % 128);
+        Map().SetTile(3, 4, 500);  // names no tile
+        InvalidateRect(MapView(), nullptr, TRUE);
+        InvalidateRect(Thumb(), nullptr, TRUE);
+    }).Then([] {
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 2, 1), MapViewPixel(1, 2, 0, 0));
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 7, 6), MapViewPixel(6, 7, 0, 0));
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 4, 3), MapViewPixel(3, 3, 1, 0)) << "the left square shows";
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 8, 0), MapViewPixel(0, 7, 1, 0));
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 8), MapViewPixel(7, 0, 0, 1));
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 8, 8), MapViewPixel(7, 7, 1, 1));
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 9, 0), testing_window::ClientPixel(Thumb(), 50, 50));
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 9), testing_window::ClientPixel(Thumb(), 50, 50));
+    });
+    Exit();
+    EXPECT_EQ(RunEditor(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ThumbnailTest,
+                         ::testing::Values(Format{"Rgb565", testing_display::Format::Rgb565},
+                                           Format{"Rgb555", testing_display::Format::Rgb555},
+                                           Format{"Indexed8", testing_display::Format::Indexed8},
+                                           Format{"Indexed4", testing_display::Format::Indexed4},
+                                           Format{"Rgb32", testing_display::Format::Rgb32}),
+                         [](const ::testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace editor_test
