@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-          fonts-nanum xvfb xauth imagemagick clang-14 libclang-rt-14-dev)
+          fonts-nanum xvfb xauth imagemagick xdotool clang-14 libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
