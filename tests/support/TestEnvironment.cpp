@@ -1,0 +1,24 @@
+// What every test process needs before main(): the sanitizers' settings and the folders of
+// test data and samples. They are compiled in, because CTest's discovered tests can carry only
+// one environment variable.
+#include <cstdlib>
+
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+// Qt, fontconfig and GLib keep caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libQt6\nleak:libglib\nleak:libdbus\n";
+}
+
+namespace {
+
+struct DataFolders {
+    DataFolders() {
+        setenv("ZARN_TEST_DATA", ZARN_TEST_DATA_DIR, 0);
+        setenv("ZARN_SAMPLES", ZARN_SAMPLES_DIR, 0);
+    }
+};
+
+const DataFolders g_dataFolders;
+
+}  // namespace
