@@ -90,8 +90,9 @@ HRESULT Surface::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 source, LPRECT s
     auto* from = static_cast<Surface*>(source);
     const RECT sourceArea = sourceRect ? *sourceRect : RECT{0, 0, from->width_, from->height_};
     if (!from->ContainsRect(sourceArea)) return DDERR_INVALIDRECT;
+    if (x > DWORD(width_) || y > DWORD(height_)) return DDERR_INVALIDRECT;
     const RECT dest = Offset(sourceArea, static_cast<LONG>(x) - sourceArea.left, static_cast<LONG>(y) - sourceArea.top);
-    if (static_cast<LONG>(x) < 0 || static_cast<LONG>(y) < 0 || !ContainsRect(dest)) return DDERR_INVALIDRECT;
+    if (!ContainsRect(dest)) return DDERR_INVALIDRECT;
     if (Busy() || from->Busy()) return DDERR_SURFACEBUSY;
     if (clipper_) return DDERR_BLTFASTCANTCLIP;
     if (from->layout_ != layout_) return DDERR_INVALIDPIXELFORMAT;

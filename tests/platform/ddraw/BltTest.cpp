@@ -48,6 +48,7 @@ TEST_F(BltTest, BltFastRefusesRectanglesOutsideEitherSurface) {
     EXPECT_EQ(dest->BltFast(0, 0, source, &outside, DDBLTFAST_WAIT), DDERR_INVALIDRECT);
     EXPECT_EQ(dest->BltFast(9, 0, source, nullptr, DDBLTFAST_WAIT), DDERR_INVALIDRECT);
     EXPECT_EQ(dest->BltFast(static_cast<DWORD>(-1), 0, source, nullptr, DDBLTFAST_WAIT), DDERR_INVALIDRECT);
+    EXPECT_EQ(dest->BltFast(0, 0x7FFFFFF8, source, nullptr, DDBLTFAST_WAIT), DDERR_INVALIDRECT);
     EXPECT_EQ(dest->BltFast(8, 8, source, nullptr, DDBLTFAST_WAIT), DD_OK);
     EXPECT_EQ(dest->BltFast(0, 0, nullptr, nullptr, DDBLTFAST_WAIT), DDERR_INVALIDPARAMS);
 }
