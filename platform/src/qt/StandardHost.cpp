@@ -1,14 +1,18 @@
 #include "qt/StandardHost.h"
 
 #include "qt/ClientArea.h"
+#include "qt/IconPicture.h"
 #include "qt/MenuBar.h"
 #include "qt/NarrowText.h"
 #include "qt/ScrollFrame.h"
 #include "qt/StandardScrollBar.h"
 #include "window/HostEvents.h"
+#include "window/Icons.h"
 #include "window/Metrics.h"
+#include "window/WindowClass.h"
 #include "window/Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -85,6 +89,11 @@ void StandardHost::MakeTopLevel() {
     main->setCentralWidget(frame_);
     main_ = main;
     outer_ = main;
+    // The class icon of the main window also serves its captioned children, which have none.
+    if (const IconGroup* icon = IconGroupOf(window_.windowClass->info.hIcon)) {
+        main->setWindowIcon(IconOf(*icon));
+        QApplication::setWindowIcon(IconOf(*icon));
+    }
 }
 
 void StandardHost::MakeCaptionedChild(QtHost& parent) {

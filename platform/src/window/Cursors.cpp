@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include "window/Icons.h"
+
 #include <resources/Registry.h>
 
 namespace {
@@ -37,6 +39,16 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
 }
+
+namespace platform {
+
+const IconGroup* IconGroupOf(HICON icon) {
+    auto value = reinterpret_cast<ULONG_PTR>(icon);
+    if (!icon || (value >= kSystemIconBase && value <= kSystemIconBase + kLastSystemNumber)) return nullptr;
+    return reinterpret_cast<const IconGroup*>(icon);
+}
+
+}  // namespace platform
 
 HCURSOR WINAPI SetCursor(HCURSOR cursor) {
     HCURSOR previous = g_cursor;
