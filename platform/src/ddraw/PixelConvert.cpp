@@ -17,19 +17,22 @@ namespace {
 #define ZARN_CONVERSION_LOOP
 #endif
 
-ZARN_CONVERSION_LOOP void Rgb565ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count, std::uint32_t fixed) {
+// Each channel moves to its place, and its top bits are repeated below it (bit replication).
+ZARN_CONVERSION_LOOP void Rgb565ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count,
+                                        std::uint32_t fixed) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t p = source[i];
-        const std::uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-        dest[i] = fixed | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+        dest[i] = fixed | ((p & 0xF800) << 8) | ((p & 0xE000) << 3) | ((p & 0x07E0) << 5) | ((p & 0x0600) >> 1) |
+                  ((p & 0x001F) << 3) | ((p & 0x001C) >> 2);
     }
 }
 
-ZARN_CONVERSION_LOOP void Rgb555ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count, std::uint32_t fixed) {
+ZARN_CONVERSION_LOOP void Rgb555ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count,
+                                        std::uint32_t fixed) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t p = source[i];
-        const std::uint32_t r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
-        dest[i] = fixed | (((r << 3) | (r >> 2)) << 16) | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2));
+        dest[i] = fixed | ((p & 0x7C00) << 9) | ((p & 0x7000) << 4) | ((p & 0x03E0) << 6) | ((p & 0x0380) << 1) |
+                  ((p & 0x001F) << 3) | ((p & 0x001C) >> 2);
     }
 }
 

@@ -86,6 +86,27 @@ TEST_F(ScreenBlitTest, SixteenBitPixelsLandWidenedInTheWindow) {
     }
 }
 
+TEST_F(ScreenBlitTest, TheWindowShowsWhatGdiReadsFromTheBackBuffer) {
+    for (Format format : {Format::Rgb565, Format::Rgb555}) {
+        Prepare(format, 0);
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kClientWidth; ++x)
+                WriteAtClient(x, y, ((y * kClientWidth + x) * 40503u) & 0xFFFF, 2);  // values spread over 16 bits
+        RECT screen = ClientOnScreen();
+        ASSERT_EQ(primary->Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr), DD_OK);
+        HDC dc = nullptr;
+        ASSERT_EQ(backBuffer->GetDC(&dc), DD_OK);
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kClientWidth; ++x) {
+                const COLORREF read = GetPixel(dc, origin.x + x, origin.y + y);
+                const std::uint32_t rgb = (GetRValue(read) << 16) | (GetGValue(read) << 8) | GetBValue(read);
+                ASSERT_EQ(window.Pixel(x, y), rgb) << x << "," << y;
+            }
+        ASSERT_EQ(backBuffer->ReleaseDC(dc), DD_OK);
+        Close();
+    }
+}
+
 TEST_F(ScreenBlitTest, BlitsAreClippedToTheClientArea) {
     Prepare(Format::Rgb565, 0xFFFF);
     RECT first = ClientOnScreen();
