@@ -5,8 +5,10 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench deps
+.PHONY: run test bench fuzz deps
 
 deps:
 	@scripts/install-deps.sh
@@ -25,3 +27,11 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZARN_BENCH=ON
 	cmake --build $(BENCH_DIR) -j$(JOBS)
 	@scripts/run-benchmarks.sh $(BENCH_DIR)
+
+# Every reader of outside input under libFuzzer (clang, ASan, UBSan) for FUZZ_SECONDS each, all
+# at once; fails on any finding.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZARN_SANITIZE=ON -DZARN_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzz_targets
+	@fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)

@@ -1,0 +1,149 @@
+#include "FuzzSupport.h"
+
+#include <ddraw.h>
+#include <platform_testing.h>
+#include <windows.h>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Tool/cDisplay.h"
+
+// Qt, fontconfig and GLib keep caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libQt6\nleak:libglib\nleak:libdbus\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+namespace fuzz {
+
+namespace {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateHiddenWindow() {
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = PlainWindowProc;
+    windowClass.lpszClassName = "FuzzWindow";
+    if (!RegisterClassExA(&windowClass)) return nullptr;
+    return CreateWindowExA(0, "FuzzWindow", "Fuzz", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::uint32_t Read16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
+std::uint32_t Read32(const std::uint8_t* p) { return Read16(p) | Read16(p + 2) << 16; }
+
+}  // namespace
+
+void StartQt() {
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: the fuzzer ends the process with exit(), after the layer's own tables
+    // are gone.
+    static testing_window::TestApplication* application = nullptr;
+    if (application) return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string runtime = "/tmp/zarn-fuzz-runtime-" + std::to_string(getuid());
+    mkdir(runtime.c_str(), 0700);
+    chmod(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    application = new testing_window::TestApplication(argc, argv);
+}
+
+void StartDisplay() {
+    StartQt();
+    testing_display::UseSize(kScreenWidth, kScreenHeight);
+    HWND window = CreateHiddenWindow();
+    Require(window != nullptr, "a hidden window for the display");
+    Require(g_Display.Init(window), "the display manager starts");
+    Require(g_Display.SetCooperativeLevel(DDSCL_NORMAL), "the normal cooperative level");
+    Require(g_Display.CreateSurfaces(kScreenWidth, kScreenHeight, false), "the display's surfaces");
+}
+
+void EnterWorkFolder() {
+    char folder[] = "/tmp/zarn-fuzz-XXXXXX";
+    Require(mkdtemp(folder) != nullptr, "a work folder");
+    Require(chdir(folder) == 0, "entering the work folder");
+}
+
+MemoryFile::MemoryFile() : descriptor_(memfd_create("fuzz-input", 0)) {
+    Require(descriptor_ >= 0, "a memory-backed file");
+    path_ = "/proc/self/fd/" + std::to_string(descriptor_);
+}
+
+MemoryFile::~MemoryFile() { close(descriptor_); }
+
+void MemoryFile::Write(const std::uint8_t* data, std::size_t size) {
+    Require(ftruncate(descriptor_, 0) == 0, "emptying the memory file");
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t count = pwrite(descriptor_, data + written, size - written, static_cast<off_t>(written));
+        Require(count > 0, "writing the memory file");
+        written += static_cast<std::size_t>(count);
+    }
+}
+
+void WriteBitmap(const std::string& path, int width, int height) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    std::vector<std::uint8_t> bytes = {'B', 'M'};
+    PutLittleEndian(bytes, 54 + stride * height, 4);
+    PutLittleEndian(bytes, 0, 4);
+    PutLittleEndian(bytes, 54, 4);
+    PutLittleEndian(bytes, 40, 4);
+    PutLittleEndian(bytes, width, 4);
+    PutLittleEndian(bytes, height, 4);
+    PutLittleEndian(bytes, 1, 2);
+    PutLittleEndian(bytes, 24, 2);
+    for (int i = 0; i < 6; ++i) PutLittleEndian(bytes, 0, 4);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            bytes.push_back(static_cast<std::uint8_t>(0x80 | x));
+            bytes.push_back(static_cast<std::uint8_t>(0x80 | y));
+            bytes.push_back(static_cast<std::uint8_t>(0x40 + (x ^ y)));
+        }
+        bytes.resize(bytes.size() + (stride - width * 3), 0);
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    Require(file != nullptr, "creating a bitmap file");
+    Require(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(), "writing a bitmap file");
+    std::fclose(file);
+}
+
+bool AnnouncedBitmapSize(const std::uint8_t* data, std::size_t size, long long& width, long long& height) {
+    constexpr std::size_t kFileHeader = 14;
+    if (size < kFileHeader + 16) return false;
+    const std::uint8_t* info = data + kFileHeader;
+    if (Read32(info) == 12) {
+        width = Read16(info + 4);
+        height = Read16(info + 6);
+        return true;
+    }
+    width = static_cast<std::int32_t>(Read32(info + 4));
+    height = static_cast<std::int32_t>(Read32(info + 8));
+    if (height < 0) height = -height;
+    return true;
+}
+
+void Require(bool condition, const char* promise) {
+    if (condition) return;
+    std::fprintf(stderr, "Broken promise: %s\n", promise);
+    std::abort();
+}
+
+}  // namespace fuzz

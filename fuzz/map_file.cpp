@@ -1,0 +1,45 @@
+// The .map loader, through a real cFile opened on the input. A load succeeds exactly when the
+// file holds a header with two non-zero sides and at least that many cells after it, and a
+// map that loads has exactly width x height cells, each as the file has it.
+#include <cstdint>
+#include <cstring>
+
+#include "FuzzSupport.h"
+#include "Tool/cFile.h"
+#include "Tool/cTileMap.h"
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 4;
+
+int Side(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
+
+bool FileHoldsMap(const std::uint8_t* data, std::size_t size) {
+    if (size < kHeaderSize) return false;
+    const long long cells = static_cast<long long>(Side(data)) * Side(data + 2);
+    return cells > 0 && static_cast<long long>(size - kHeaderSize) >= cells * 4;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzz::MemoryFile input;
+    input.Write(data, size);
+
+    cFile file;
+    file.SetPath(input.Path());
+    fuzz::Require(file.Open(1), "the input opens for reading");
+    cTileMap map;
+    fuzz::Require(map.CreateMap(10, 10), "a 10 x 10 map to load over");
+    const bool loaded = map.Load(file);
+    file.Close();
+
+    fuzz::Require(loaded == FileHoldsMap(data, size), "a map loads exactly when the file holds one");
+    if (!loaded) return 0;
+    fuzz::Require(map.GetWidth() == Side(data) && map.GetHeight() == Side(data + 2),
+                  "a loaded map has the header's width and height");
+    const std::size_t cellBytes = static_cast<std::size_t>(map.GetWidth()) * map.GetHeight() * sizeof(cMapCell);
+    fuzz::Require(std::memcmp(map.CellAt(0, 0), data + kHeaderSize, cellBytes) == 0,
+                  "a loaded map holds the file's cells");
+    return 0;
+}

@@ -1,0 +1,2 @@
+PictureCount = 2
+Picture[2] = a.bmp

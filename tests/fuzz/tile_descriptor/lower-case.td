@@ -1,0 +1,2 @@
+picturecount = 1
+Picture[0] = a.bmp

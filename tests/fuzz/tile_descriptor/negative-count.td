@@ -1,0 +1,1 @@
+PictureCount = -1

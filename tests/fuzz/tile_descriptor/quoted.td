@@ -1,0 +1,2 @@
+PictureCount = 1
+Picture[0] = "d.bmp"

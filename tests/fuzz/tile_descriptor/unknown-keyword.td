@@ -1,0 +1,2 @@
+PictureCount = 1
+Tiles = 4
