@@ -2,6 +2,7 @@
 
 #include "Tool/cDisplay.h"
 #include "Tool/cTileMap.h"
+#include "ViewProtocol.h"
 
 cBrelMapThumbWindow::cBrelMapThumbWindow() : m_pTileMap(nullptr) {}
 
@@ -9,41 +10,12 @@ cBrelMapThumbWindow::~cBrelMapThumbWindow() {}
 
 const char* cBrelMapThumbWindow::GetClassName() { return "cBrelMapThumbWindow"; }
 
-bool cBrelMapThumbWindow::Register() {
-    return RegisterWindowClass("cBrelMapThumbWindow", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS,
-                               nullptr, LoadCursorA(nullptr, IDC_ARROW),
-                               static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr);
-}
+bool cBrelMapThumbWindow::Register() { return RegisterViewClass("cBrelMapThumbWindow"); }
 
 LRESULT cBrelMapThumbWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result;
+    if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
     switch (message) {
-    case WM_CREATE:
-        return OnCreate() ? 0 : -1;
-    case WM_DESTROY:
-        OnDestroy();
-        break;
-    case WM_MOVE:
-    case WM_SIZE:
-        UpdateScrollRanges();
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_CLOSE:
-        if (OnClose()) return 0;
-        break;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        OnKey();
-        return 0;
-    case WM_HSCROLL:
-        OnHScroll(wParam, lParam);
-        return 0;
-    case WM_VSCROLL:
-        OnVScroll(wParam, lParam);
-        return 0;
     case WM_MOUSEMOVE:
         OnMouseMove();
         break;
@@ -102,18 +74,8 @@ void cBrelMapThumbWindow::UpdateScrollRanges() {
 }
 
 void cBrelMapThumbWindow::OnPaint() {
-    PAINTSTRUCT paint;
-    BeginPaint(paint);
-    EndPaint(paint);
-    cRect client;
-    GetClientRect(client);
-    cRect screen = client;
-    RectToScreen(screen);
-    cPicture& backBuffer = g_Display.GetBackBuffer();
-    backBuffer.ColorFill(&screen, 0);
+    cRect client, screen;
+    BeginViewPaint(*this, client, screen);
     if (HasTiles()) DrawCells(screen, client);
-    cPicture& primary = g_Display.GetPrimary();
-    primary.SetClipper(&m_Clipper);
-    primary.Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr);
-    primary.SetClipper(nullptr);
+    PresentView(m_Clipper, screen, nullptr);
 }

@@ -21,6 +21,9 @@ public:
     void UpdateScrollRanges();
 
 private:
+    template <class View>
+    friend bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
     bool OnCreate();
     void OnDestroy();
     void OnPaint();

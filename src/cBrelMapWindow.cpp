@@ -2,6 +2,7 @@
 
 #include "Tool/cDisplay.h"
 #include "cBrelApp.h"
+#include "ViewProtocol.h"
 
 namespace {
 
@@ -18,41 +19,12 @@ cBrelMapWindow::~cBrelMapWindow() {}
 
 const char* cBrelMapWindow::GetClassName() { return "cBrelMapWindow"; }
 
-bool cBrelMapWindow::Register() {
-    return RegisterWindowClass("cBrelMapWindow", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr,
-                               LoadCursorA(nullptr, IDC_ARROW),
-                               static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr);
-}
+bool cBrelMapWindow::Register() { return RegisterViewClass("cBrelMapWindow"); }
 
 LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result;
+    if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
     switch (message) {
-    case WM_CREATE:
-        return OnCreate() ? 0 : -1;
-    case WM_DESTROY:
-        OnDestroy();
-        break;
-    case WM_MOVE:
-    case WM_SIZE:
-        UpdateScrollRanges();
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_CLOSE:
-        if (OnClose()) return 0;
-        break;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        OnKey();
-        return 0;
-    case WM_HSCROLL:
-        OnHScroll(wParam, lParam);
-        return 0;
-    case WM_VSCROLL:
-        OnVScroll(wParam, lParam);
-        return 0;
     case WM_MOUSEMOVE:
         OnMouseMove(wParam, lParam);
         break;
@@ -101,28 +73,18 @@ void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map) {
 }
 
 void cBrelMapWindow::OnPaint() {
-    PAINTSTRUCT paint;
-    BeginPaint(paint);
-    EndPaint(paint);
-    cRect client;
-    GetClientRect(client);
-    cRect screen = client;
-    RectToScreen(screen);
-    cPicture& backBuffer = g_Display.GetBackBuffer();
-    backBuffer.ColorFill(&screen, 0);
+    cRect client, screen;
+    BeginViewPaint(*this, client, screen);
     cTileSet& tileSet = m_TileMap.GetTileSet();
     if (tileSet.GetCount() > 0) {
         const int left = GetScrollPos(SB_HORZ) * tileSet.GetTileWidth();
         const int top = GetScrollPos(SB_VERT) * tileSet.GetTileHeight();
         cRect source;
         source.Set(left, top, left + client.Width(), top + client.Height());
-        m_TileMap.Draw(backBuffer, screen.left, screen.top, source, true);
+        m_TileMap.Draw(g_Display.GetBackBuffer(), screen.left, screen.top, source, true);
         DrawPreview(screen);
     }
-    cPicture& primary = g_Display.GetPrimary();
-    primary.SetClipper(&m_Clipper);
-    primary.Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr);
-    primary.SetClipper(nullptr);
+    PresentView(m_Clipper, screen, nullptr);
 }
 
 // The block is brightened where it lies on the map and drawn in red where it does not.

@@ -29,6 +29,9 @@ public:
     static void SetMapScrollRanges(cWindow& window, cTileMap& map);
 
 private:
+    template <class View>
+    friend bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
     // A cell of the selected block placed around the cursor cell, with a valid tile index.
     struct sBlockCell {
         int row;

@@ -3,6 +3,7 @@
 #include "Tool/Diagnostics.h"
 #include "Tool/cDisplay.h"
 #include "Tool/cTileSet.h"
+#include "ViewProtocol.h"
 
 namespace {
 
@@ -19,41 +20,12 @@ cBrelTileWindow::~cBrelTileWindow() {}
 
 const char* cBrelTileWindow::GetClassName() { return "cBrelTileWindow"; }
 
-bool cBrelTileWindow::Register() {
-    return RegisterWindowClass("cBrelTileWindow", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr,
-                               LoadCursorA(nullptr, IDC_ARROW),
-                               static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr);
-}
+bool cBrelTileWindow::Register() { return RegisterViewClass("cBrelTileWindow"); }
 
 LRESULT cBrelTileWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result;
+    if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
     switch (message) {
-    case WM_CREATE:
-        return OnCreate() ? 0 : -1;
-    case WM_DESTROY:
-        OnDestroy();
-        break;
-    case WM_MOVE:
-    case WM_SIZE:
-        UpdateScrollRanges();
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_CLOSE:
-        if (OnClose()) return 0;
-        break;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        OnKey();
-        return 0;
-    case WM_HSCROLL:
-        OnHScroll(wParam, lParam);
-        return 0;
-    case WM_VSCROLL:
-        OnVScroll(wParam, lParam);
-        return 0;
     case WM_MOUSEMOVE:
         OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         break;
@@ -113,19 +85,10 @@ void cBrelTileWindow::UpdateScrollRanges() {
 }
 
 void cBrelTileWindow::OnPaint() {
-    PAINTSTRUCT paint;
-    BeginPaint(paint);
-    EndPaint(paint);
-    cRect screen;
-    GetClientRect(screen);
-    RectToScreen(screen);
-    cPicture& backBuffer = g_Display.GetBackBuffer();
-    backBuffer.ColorFill(&screen, 0);
+    cRect client, screen;
+    BeginViewPaint(*this, client, screen);
     if (HasTiles()) DrawTiles(screen);
-    cPicture& primary = g_Display.GetPrimary();
-    if (!primary.SetClipper(&m_Clipper)) ShowSystemError();
-    primary.Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr);
-    primary.SetClipper(nullptr);
+    PresentView(m_Clipper, screen, ShowSystemError);
 }
 
 // Tiles are visited in index order; those wholly outside the view are skipped. Only a

@@ -28,6 +28,9 @@ public:
     void DrawDragRect(cRect rect);
 
 private:
+    template <class View>
+    friend bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
     bool OnCreate();
     void OnDestroy();
     void OnPaint();

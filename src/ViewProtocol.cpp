@@ -1,0 +1,28 @@
+#include "ViewProtocol.h"
+
+#include "Tool/cClipper.h"
+#include "Tool/cDisplay.h"
+#include "Tool/cWindow.h"
+
+bool RegisterViewClass(const char* className) {
+    return cWindow::RegisterWindowClass(className, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr,
+                                        LoadCursorA(nullptr, IDC_ARROW),
+                                        static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr);
+}
+
+void BeginViewPaint(cWindow& view, cRect& client, cRect& screen) {
+    PAINTSTRUCT paint;
+    view.BeginPaint(paint);
+    view.EndPaint(paint);
+    view.GetClientRect(client);
+    screen = client;
+    view.RectToScreen(screen);
+    g_Display.GetBackBuffer().ColorFill(&screen, 0);
+}
+
+void PresentView(const cClipper& clipper, const cRect& screen, void (*onBindFailure)()) {
+    cPicture& primary = g_Display.GetPrimary();
+    if (!primary.SetClipper(&clipper) && onBindFailure) onBindFailure();
+    primary.Blt(&screen, g_Display.GetBackBuffer(), &screen, DDBLT_WAIT, nullptr);
+    primary.SetClipper(nullptr);
+}
