@@ -1,0 +1,14 @@
+// Exit statuses and the one line a failing command prints.
+#pragma once
+
+#include <string>
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+// Prints "zarnmap: <line>" to standard error and returns kExitFailed.
+int Fail(const std::string& line);
+
+// The system's text for the error number, for lines about files.
+std::string SystemError(int error);

@@ -1,0 +1,63 @@
+// zarnmap tmx TILES.td MAP.map OUT.tmx: the map and its tile set as a Tiled TMX file.
+#include <filesystem>
+
+#include "Command.h"
+#include "DisplayScope.h"
+#include "MapFile.h"
+#include "Report.h"
+#include "TileDescriptor.h"
+#include "TmxFile.h"
+
+namespace {
+
+// The sheet's path (taken from the current directory, as the descriptor's paths are) as seen
+// from the folder of the TMX file, where Tiled looks for it.
+std::string ImageSource(const std::string& sheetPath, const std::string& tmxPath) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path image = fs::weakly_canonical(fs::absolute(sheetPath), error);
+    const fs::path folder = fs::weakly_canonical(fs::absolute(tmxPath).parent_path(), error);
+    const fs::path relative = image.lexically_relative(folder);
+    return (relative.empty() ? image : relative).generic_string();
+}
+
+int CountTiles(const std::vector<TileSheet>& sheets) {
+    int count = 0;
+    for (const TileSheet& sheet : sheets) count += sheet.tileCount;
+    return count;
+}
+
+int Export(const std::string& tilesPath, cTileMap& map, const std::string& tmxPath) {
+    std::string problem;
+    if (!LoadTileDescriptor(tilesPath, map.GetTileSet(), problem)) return Fail(problem);
+    std::vector<TileSheet> sheets;
+    if (!ReadTileSheets(tilesPath, sheets, problem)) return Fail(problem);
+    const int tileCount = map.GetTileSet().GetCount();
+    if (CountTiles(sheets) != tileCount)
+        return Fail(tilesPath + ": its pictures changed while they were read; try again");
+    std::vector<std::string> imageSources;
+    for (const TileSheet& sheet : sheets) imageSources.push_back(ImageSource(sheet.path, tmxPath));
+    return WriteTmx(tmxPath, map, sheets, imageSources, tileCount, problem) ? kExitOk : Fail(problem);
+}
+
+int RunTmx(const CommandArguments& arguments) {
+    cTileMap map;
+    std::string problem;
+    if (!LoadMapFile(arguments.operands[1], map, problem)) return Fail(problem);
+    DisplayScope display;
+    if (!display.IsUp()) return Fail("the display could not be brought up");
+    const int status = Export(arguments.operands[0], map, arguments.operands[2]);
+    map.ReleaseTileSet();
+    return status;
+}
+
+}  // namespace
+
+const Command kTmxCommand = {
+    "tmx", "TILES.td MAP.map OUT.tmx",
+    "Writes the map as a Tiled TMX file: orthogonal, 32 x 32 tiles, one tile layer in CSV\n"
+    "encoding and one embedded tile set per bitmap of the descriptor, its image path relative\n"
+    "to OUT.tmx. Tile ids follow the descriptor's numbering (the first tile of the descriptor\n"
+    "is 1); cells whose tile index names no tile are 0 and show the map's black background.\n"
+    "Exits with 1 and one line on standard error when something does not load or save.\n",
+    3, false, RunTmx};

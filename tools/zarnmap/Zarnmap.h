@@ -1,0 +1,8 @@
+// The program: picks the command that the first argument names and runs it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The exit status: 0 done, 1 failed (one line on standard error says why), 2 a usage error.
+int RunZarnmap(const std::vector<std::string>& arguments);
