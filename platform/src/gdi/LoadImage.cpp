@@ -4,17 +4,27 @@
 #include "gdi/GdiObject.h"
 #include "qt/BmpReader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 namespace {
 
+// The most bytes a bitmap the layer loads can need: the largest header and colour table, then
+// the largest pixel count at 32 bits.
+constexpr std::streamoff kLargestBmpFile = 14 + 124 + 256 * 4 + platform::kLargestBmpPixels * 4;
+
+// Only a regular file is read: a folder or a device reports a length that is not a size. Of a
+// longer file only as many bytes are read as the largest bitmap the layer loads can use.
 bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
     file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
+    const std::streamoff size = std::min(static_cast<std::streamoff>(file.tellg()), kLargestBmpFile);
     if (size < 0) return false;
     file.seekg(0, std::ios::beg);
     bytes->resize(static_cast<std::size_t>(size));
