@@ -65,10 +65,14 @@ bool cPicture::CreateLike(const cPicture& other) {
     return true;
 }
 
+// A picture that owned another surface gives it up first, and one cut from the surface it owns
+// keeps owning it, so that no surface is left without an owner to release it.
 bool cPicture::CreateSubPicture(const cPicture& other, int left, int top, int right, int bottom) {
+    const bool ownsSurface = m_State == 1 && m_pSurface == other.m_pSurface;
+    if (!ownsSurface) Release();
     m_pSurface = other.m_pSurface;
     m_Rect.Set(left, top, right, bottom);
-    m_State = 2;
+    m_State = ownsSurface ? 1 : 2;
     return true;
 }
 
