@@ -1,0 +1,13 @@
+// This test program replaces the global allocation functions of new and new[], so that a test
+// can see the largest block the program asked for while it was watching.
+#pragma once
+
+#include <cstddef>
+
+namespace hardening_test {
+
+// Forgets the largest request seen so far.
+void ResetLargestRequest();
+std::size_t LargestRequest();
+
+}  // namespace hardening_test
