@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "Tool/cDisplay.h"
 
@@ -97,6 +96,19 @@ void MemoryFile::Write(const std::uint8_t* data, std::size_t size) {
         Require(count > 0, "writing the memory file");
         written += static_cast<std::size_t>(count);
     }
+}
+
+std::vector<std::uint8_t> MemoryFile::Read() const {
+    struct stat status;
+    Require(fstat(descriptor_, &status) == 0, "the memory file's size");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = pread(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        Require(count > 0, "reading the memory file");
+        done += static_cast<std::size_t>(count);
+    }
+    return bytes;
 }
 
 void WriteBitmap(const std::string& path, int width, int height) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -30,6 +31,7 @@ public:
 
     // Replaces the whole content.
     void Write(const std::uint8_t* data, std::size_t size);
+    std::vector<std::uint8_t> Read() const;
     const char* Path() const { return path_.c_str(); }
 
 private:

@@ -1,8 +1,10 @@
 // The .map loader, through a real cFile opened on the input. A load succeeds exactly when the
-// file holds a header with two non-zero sides and at least that many cells after it, and a
-// map that loads has exactly width x height cells, each as the file has it.
+// file holds a header with two non-zero sides and at least that many cells after it; a map
+// that loads has exactly width x height cells, each as the file has it, and saves back to the
+// file's bytes less anything after the last cell.
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "Tool/cFile.h"
@@ -18,6 +20,17 @@ bool FileHoldsMap(const std::uint8_t* data, std::size_t size) {
     if (size < kHeaderSize) return false;
     const long long cells = static_cast<long long>(Side(data)) * Side(data + 2);
     return cells > 0 && static_cast<long long>(size - kHeaderSize) >= cells * 4;
+}
+
+// Saves the map through a cFile opened for writing and reads back what reached the file.
+std::vector<std::uint8_t> Saved(const cTileMap& map) {
+    static fuzz::MemoryFile output;
+    cFile file;
+    file.SetPath(output.Path());
+    fuzz::Require(file.Open(2), "the output opens for writing");
+    fuzz::Require(map.Save(file), "a loaded map saves");
+    file.Close();
+    return output.Read();
 }
 
 }  // namespace
@@ -41,5 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t cellBytes = static_cast<std::size_t>(map.GetWidth()) * map.GetHeight() * sizeof(cMapCell);
     fuzz::Require(std::memcmp(map.CellAt(0, 0), data + kHeaderSize, cellBytes) == 0,
                   "a loaded map holds the file's cells");
+    const std::vector<std::uint8_t> saved = Saved(map);
+    fuzz::Require(saved.size() == kHeaderSize + cellBytes && std::memcmp(saved.data(), data, saved.size()) == 0,
+                  "a loaded map saves back to the file's bytes");
     return 0;
 }
