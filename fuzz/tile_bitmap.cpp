@@ -1,6 +1,8 @@
 // A bitmap named by a fixed descriptor: the input is the one picture of the tile set. A load
-// that succeeds cuts as many tiles as the header's size holds; a failed one leaves the
-// previous tiles as they were.
+// that succeeds gives a picture of the header's size, cut into as many tiles as that size
+// holds; a failed one leaves the previous tiles as they were.
+#include <ddraw.h>
+
 #include <cstdint>
 #include <string>
 
@@ -35,5 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(fuzz::AnnouncedBitmapSize(data, size, width, height), "a loaded bitmap has a header");
     fuzz::Require(tileSet.Get().GetCount() == (width / 32) * (height / 32),
                   "the tiles are those of the header's size");
+    if (tileSet.Get().GetCount() == 0) return 0;
+    DDSURFACEDESC2 desc = {};
+    fuzz::Require(tileSet.Get().GetTile(0)->GetSurfaceDesc(desc) == DD_OK, "the tiles' surface is there");
+    fuzz::Require(desc.dwWidth == width && desc.dwHeight == height, "the picture has the header's size");
     return 0;
 }
