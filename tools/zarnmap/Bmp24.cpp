@@ -1,5 +1,7 @@
 #include "Bmp24.h"
 
+#include <fcntl.h>
+
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -12,6 +14,9 @@
 namespace {
 
 constexpr int kHeadersSize = 54;
+// Writes of this size let the file system take the pixels in large pieces, several times
+// faster than row by row.
+constexpr std::size_t kWriteBuffer = 1 << 20;
 
 void Put(std::uint8_t*& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) *out++ = static_cast<std::uint8_t>(value >> (8 * i));
@@ -79,8 +84,14 @@ bool WriteFile(const std::string& path, const std::uint8_t* pixels, int pitch, i
         problem = path + ": cannot be written: " + SystemError(errno);
         return false;
     }
+    std::vector<char> buffer(kWriteBuffer);
+    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
+    const int stride = (width * 3 + 3) & ~3;
+    // Reserving the file's blocks at once spares the file system growing it page by page; where
+    // it cannot, the writes below grow it as usual.
+    fallocate(fileno(file), 0, 0, kHeadersSize + static_cast<off_t>(stride) * height);
     std::uint8_t headers[kHeadersSize];
-    WriteHeaders(headers, width, height, (width * 3 + 3) & ~3);
+    WriteHeaders(headers, width, height, stride);
     bool written = std::fwrite(headers, 1, kHeadersSize, file) == kHeadersSize &&
                    WriteRows(file, pixels, pitch, width, height, table);
     written = std::fclose(file) == 0 && written;
