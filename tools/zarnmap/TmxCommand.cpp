@@ -10,14 +10,20 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The path with links and dots resolved as far as it exists, or just made absolute.
+fs::path Resolved(const fs::path& path) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path), error);
+    return error ? fs::absolute(path).lexically_normal() : resolved;
+}
+
 // The sheet's path (taken from the current directory, as the descriptor's paths are) as seen
 // from the folder of the TMX file, where Tiled looks for it.
 std::string ImageSource(const std::string& sheetPath, const std::string& tmxPath) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path image = fs::weakly_canonical(fs::absolute(sheetPath), error);
-    const fs::path folder = fs::weakly_canonical(fs::absolute(tmxPath).parent_path(), error);
-    const fs::path relative = image.lexically_relative(folder);
+    const fs::path image = Resolved(sheetPath);
+    const fs::path relative = image.lexically_relative(Resolved(fs::absolute(tmxPath).parent_path()));
     return (relative.empty() ? image : relative).generic_string();
 }
 
