@@ -1,6 +1,6 @@
-// Loading and saving the map view's map. A save goes to a new file beside the target, which
-// replaces the target only once it holds the whole map, so a failed save never costs the
-// map that was there before.
+// Loading and saving the map view's map. Neither loses a map: a failed load leaves the map
+// being edited as it was, and a save goes to a new file beside the target, which replaces the
+// target only once it holds the whole map.
 #include "cBrelMapWindow.h"
 
 #include "Tool/cFile.h"
@@ -50,16 +50,22 @@ bool HoldsWholeMap(const std::string& path, const cTileMap& map) {
 
 }  // namespace
 
+// The file is read into a map of its own, so a file that fails to load costs the user
+// nothing: the map being edited keeps its cells until the new ones are all there.
 bool cBrelMapWindow::LoadMap(const char* path) {
     cFile file;
     file.SetPath(path);
     if (!file.Open(ReadMode)) return false;
-    m_TileMap.Free();
-    const bool loaded = m_TileMap.Load(file);
+    cTileMap loaded;
+    const bool read = loaded.Load(file);
     file.Close();
-    if (loaded) return true;
-    m_TileMap.CreateMap(InitialSide, InitialSide);
-    return false;
+    if (!read) return false;
+    if (!m_TileMap.CreateMap(loaded.GetWidth(), loaded.GetHeight())) {
+        m_TileMap.CreateMap(InitialSide, InitialSide);
+        return false;
+    }
+    m_TileMap.CopyCells(loaded);
+    return true;
 }
 
 bool cBrelMapWindow::SaveMap(const char* path) {

@@ -118,16 +118,18 @@ TEST_F(MapFileTest, LoadReplacesTheMapAndItsScrollRanges) {
     EXPECT_EQ(RunEditor(), 0);
 }
 
-TEST_F(MapFileTest, ShortMapFileLeavesAnEmptyTenByTenMap) {
+TEST_F(MapFileTest, ShortMapFileLeavesTheMapBeingEdited) {
     std::vector<unsigned char> bytes = MapBytes(20, 20, std::vector<int>(400, 3));
     bytes.resize(50);
     WriteFile(Scratch("short.map"), bytes);
+    std::vector<int> expected(100, 0);
+    expected[2 * 10 + 2] = 9;
     script_.Then([] { Map().SetTile(2, 2, 9); });
     ChooseFile(kMapLoad, "short.map");
-    script_.Then([] { ExpectErrorBox("Map could not loaded."); }).Then([] {
+    script_.Then([] { ExpectErrorBox("Map could not loaded."); }).Then([expected] {
         EXPECT_EQ(Map().GetWidth(), 10);
         EXPECT_EQ(Map().GetHeight(), 10);
-        EXPECT_EQ(CellIndices(), std::vector<int>(100, 0));
+        EXPECT_EQ(CellIndices(), expected);
     });
     Exit();
     EXPECT_EQ(RunEditor(), 0);

@@ -178,15 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTiles{"FolderAsBitmap", "PictureCount = 1\nPicture[0] = /\n", {}}),
     [](const ::testing::TestParamInfo<BadTiles>& info) { return std::string(info.param.name); });
 
-// The map view's rule for a failed load leaves an empty 10 x 10 map; the tiles stay.
-TEST_F(BadFileTest, MapClaiming65535x65535FailsAtOnceAndKeepsTheTiles) {
+TEST_F(BadFileTest, MapClaiming65535x65535FailsAtOnceAndKeepsTheMapAndTheTiles) {
     WriteFile(Scratch("huge.map"), {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4});
     PrepareWork();
     LoadRefused(kMapLoad, "huge.map", "Map could not loaded.");
-    script_.Then([] {
+    script_.Then([this] {
         EXPECT_EQ(Map().GetWidth(), 10);
         EXPECT_EQ(Map().GetHeight(), 10);
-        EXPECT_EQ(CellIndices(), std::vector<int>(100, 0));
+        EXPECT_EQ(CellIndices(), before_.cells);
     });
     ExpectToGoOnWorking();
     Exit();
