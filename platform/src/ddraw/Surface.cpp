@@ -5,6 +5,8 @@
 #include "ddraw/Palette.h"
 #include "gdi/DeviceContext.h"
 
+#include <cstring>
+
 namespace platform {
 
 Surface::Surface(DirectDraw* owner, int width, int height, PixelLayout layout, DWORD caps)
@@ -61,7 +63,10 @@ HRESULT Surface::GetAttachedSurface(LPDDSCAPS2 caps, LPDIRECTDRAWSURFACE7* surfa
 
 HRESULT Surface::GetSurfaceDesc(LPDDSURFACEDESC2 description) {
     if (!description || description->dwSize != sizeof(DDSURFACEDESC2)) return DDERR_INVALIDPARAMS;
-    *description = DDSURFACEDESC2{};
+    // Cleared by copying a zero record: the compiler makes a plain clear of this size a
+    // `rep stos`, which alone costs more than the rest of a lock.
+    static constexpr DDSURFACEDESC2 kCleared{};
+    std::memcpy(description, &kCleared, sizeof(kCleared));
     description->dwSize = sizeof(DDSURFACEDESC2);
     description->dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PITCH | DDSD_PIXELFORMAT;
     description->dwWidth = width_;

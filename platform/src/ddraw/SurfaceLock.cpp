@@ -10,7 +10,8 @@ HRESULT Surface::Lock(LPRECT rect, LPDDSURFACEDESC2 description, DWORD, HANDLE) 
     const RECT area = rect ? *rect : RECT{0, 0, width_, height_};
     GetSurfaceDesc(description);
     description->dwFlags |= DDSD_LPSURFACE;
-    description->lpSurface = Image().Row(area.top) + static_cast<std::ptrdiff_t>(area.left) * BitsPerPixel(layout_) / 8;
+    description->lpSurface = pixels_.data() + static_cast<std::ptrdiff_t>(area.top) * pitch_ +
+                             static_cast<std::ptrdiff_t>(area.left) * BitsPerPixel(layout_) / 8;
     locked_ = true;
     lockRect_ = area;
     return DD_OK;
