@@ -12,6 +12,7 @@ cDisplay::cDisplay()
       m_PixelLayout(0),
       m_hSelectObject(nullptr) {
     std::memset(m_BlendTables, 0, sizeof(m_BlendTables));
+    std::memset(m_bSourceOnlyTables, 0, sizeof(m_bSourceOnlyTables));
     std::memset(m_PaletteEntries, 0, sizeof(m_PaletteEntries));
 }
 

@@ -35,6 +35,9 @@ public:
     int GetPixelLayout() const { return m_PixelLayout; }
     // Table k, indexed [destination × 32 + source] by 5-bit channel values.
     const BYTE* GetBlendTable(int k) const { return m_BlendTables[k]; }
+    // True when table k's entries do not depend on the destination value (its 32 rows are
+    // equal): the blend then needs only the source's channels. Set by BuildBlendTables.
+    bool IsSourceOnlyTable(int k) const { return m_bSourceOnlyTables[k]; }
     HGDIOBJ GetSelectObject() const { return m_hSelectObject; }
 
 private:
@@ -50,6 +53,7 @@ private:
     void DetectPixelLayout();
 
     BYTE m_BlendTables[kBlendTableCount][kBlendTableSize];
+    bool m_bSourceOnlyTables[kBlendTableCount];
     IDirectDraw7* m_pDirectDraw;
     HWND m_hWnd;
     IDirectDrawPalette* m_pPalette;

@@ -3,6 +3,7 @@
 #include "Tool/cDisplay.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +26,13 @@ BYTE BlendEntry(int k, int a, int b) {
     }
 }
 
+// Whether every row of a table (one destination value each) holds the same 32 entries.
+bool RowsAreEqual(const BYTE* table) {
+    for (int a = 1; a < 32; ++a)
+        if (std::memcmp(table + a * 32, table, 32) != 0) return false;
+    return true;
+}
+
 PALETTEENTRY Entry(int red, int green, int blue) {
     return {static_cast<BYTE>(std::min(red, 255)), static_cast<BYTE>(std::min(green, 255)),
             static_cast<BYTE>(std::min(blue, 255)), 0};
@@ -33,9 +41,11 @@ PALETTEENTRY Entry(int red, int green, int blue) {
 }  // namespace
 
 void cDisplay::BuildBlendTables() {
-    for (int k = 0; k < kBlendTableCount; ++k)
+    for (int k = 0; k < kBlendTableCount; ++k) {
         for (int a = 0; a < 32; ++a)
             for (int b = 0; b < 32; ++b) m_BlendTables[k][a * 32 + b] = BlendEntry(k, a, b);
+        m_bSourceOnlyTables[k] = RowsAreEqual(m_BlendTables[k]);
+    }
 }
 
 // Bit 3 of the index adds half intensity to every channel; bits 2, 1, 0 to red, green, blue.

@@ -2,51 +2,12 @@
 // the display manager's blend tables, or one channel of the non-black source pixels is copied.
 #include "Tool/cPicture.h"
 
-#include <cstddef>
-
+#include "Tool/BlendRows.h"
 #include "Tool/cDisplay.h"
 
 namespace {
 
 constexpr int kTableModeCount = cDisplay::kBlendTableCount;
-
-struct sPixelRows {
-    WORD* dest;
-    int destStep;  // in pixels
-    const WORD* source;
-    int sourceStep;
-    int width;
-    int height;
-};
-
-// Red and green at their shifts in the layout, blue at bit 0; three table reads a pixel.
-template <int RedShift, int GreenShift>
-void TableBlend(const sPixelRows& rows, const BYTE* table) {
-    WORD* d = rows.dest;
-    const WORD* s = rows.source;
-    const int width = rows.width;
-    for (int row = 0; row < rows.height; ++row, d += rows.destStep, s += rows.sourceStep) {
-        for (int i = 0; i < width; ++i) {
-            const unsigned dp = d[i];
-            const unsigned sp = s[i];
-            const unsigned red = table[((dp >> (RedShift - 5)) & 0x3E0) | ((sp >> RedShift) & 31)];
-            const unsigned green = table[((dp >> (GreenShift - 5)) & 0x3E0) | ((sp >> GreenShift) & 31)];
-            const unsigned blue = table[((dp & 31) << 5) | (sp & 31)];
-            d[i] = static_cast<WORD>((red << RedShift) | (green << GreenShift) | blue);
-        }
-    }
-}
-
-// Non-black source pixels are written masked; black leaves the destination alone.
-void MaskBlend(const sPixelRows& rows, WORD mask) {
-    const int width = rows.width;
-    for (int row = 0; row < rows.height; ++row) {
-        // Both pictures are locked at once, so they are different surfaces: rows never overlap.
-        WORD* __restrict d = rows.dest + static_cast<std::ptrdiff_t>(row) * rows.destStep;
-        const WORD* __restrict s = rows.source + static_cast<std::ptrdiff_t>(row) * rows.sourceStep;
-        for (int i = 0; i < width; ++i) d[i] = s[i] ? static_cast<WORD>(s[i] & mask) : d[i];
-    }
-}
 
 // The channel mask of modes 14 (red), 15 (green) and 16 (blue).
 WORD ChannelMask(int mode, bool is555) {
@@ -55,16 +16,22 @@ WORD ChannelMask(int mode, bool is555) {
     return is555 ? kMasks555[mode - 14] : kMasks565[mode - 14];
 }
 
-void BlendRows(const sPixelRows& rows, int mode) {
+// The AVX2 loops where the processor has them: the table blend only for a table that needs
+// no destination value (mode 4's), the mask blend always.
+void BlendRows(const sBlendRows& rows, int mode) {
     const bool is555 = g_Display.GetPixelLayout() == 1;
     if (mode >= 0 && mode < kTableModeCount) {
         const BYTE* table = g_Display.GetBlendTable(mode);
-        if (is555)
-            TableBlend<10, 5>(rows, table);
+        if (g_Display.IsSourceOnlyTable(mode) && CanBlendWithAvx2())
+            SourceTableBlendRowsAvx2(rows, table, is555);
         else
-            TableBlend<11, 6>(rows, table);
+            TableBlendRows(rows, table, is555);
     } else if (mode >= 14 && mode <= 16) {
-        MaskBlend(rows, ChannelMask(mode, is555));
+        const WORD mask = ChannelMask(mode, is555);
+        if (CanBlendWithAvx2())
+            MaskBlendRowsAvx2(rows, mask);
+        else
+            MaskBlendRows(rows, mask);
     }
 }
 
@@ -96,7 +63,7 @@ bool cPicture::BlendBlt(int x, int y, cPicture& source, const cRect* sourceRect,
     const bool sixteenBits =
         destDesc.ddpfPixelFormat.dwRGBBitCount == 16 && sourceDesc.ddpfPixelFormat.dwRGBBitCount == 16;
     if (sixteenBits) {
-        const sPixelRows rows = {static_cast<WORD*>(destBits), m_Pitch / 2, static_cast<const WORD*>(sourceBits),
+        const sBlendRows rows = {static_cast<WORD*>(destBits), m_Pitch / 2, static_cast<const WORD*>(sourceBits),
                                  source.m_Pitch / 2, dest.Width(), dest.Height()};
         BlendRows(rows, mode);
     }
