@@ -2,9 +2,6 @@
 // with the module instance, the command line and the show state of a normal start.
 #include <windows.h>
 
-#include "../src/qt/Application.h"
+#include "platform_entry.h"
 
-int main(int argc, char** argv) {
-    platform::Application application(argc, argv);
-    return WinMain(platform::ModuleInstance(), nullptr, application.CommandLine(), SW_SHOWNORMAL);
-}
+int main(int argc, char** argv) { return platform::EnterWinMain(argc, argv, WinMain); }

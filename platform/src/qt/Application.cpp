@@ -7,23 +7,7 @@
 
 namespace platform {
 
-namespace {
-
-std::string JoinArguments(int argc, char** argv) {
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
-        bool quote = argument.empty() || argument.find(' ') != std::string::npos;
-        if (!line.empty()) line += ' ';
-        line += quote ? '"' + argument + '"' : argument;
-    }
-    return line;
-}
-
-}  // namespace
-
-Application::Application(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)), commandLine_(JoinArguments(argc, argv)) {
+Application::Application(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <string>
 
 class QApplication;
 
@@ -18,12 +17,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The arguments after the program's name, joined by spaces, as WinMain receives them.
-    LPSTR CommandLine() { return commandLine_.data(); }
-
 private:
     std::unique_ptr<QApplication> qt_;
-    std::string commandLine_;
 };
 
 }  // namespace platform

@@ -1,0 +1,24 @@
+#include "platform_entry.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "qt/Application.h"
+#include "resources/Registry.h"
+
+namespace platform {
+
+int EnterWinMain(int argc, char** argv, WinMainProcedure winMain) {
+    const int first = std::min(argc, 1);
+    std::string commandLine = JoinCommandLine({argv + first, argv + argc});
+    // Qt is shown the program's name alone: the arguments belong to the program, and Qt would
+    // take some of them (-style, -reverse, -platform and others) for its own and remove them.
+    char unnamed[] = "";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : unnamed, nullptr};
+    Application application(qtArgc, qtArgv);
+    return winMain(ModuleInstance(), nullptr, commandLine.data(), SW_SHOWNORMAL);
+}
+
+}  // namespace platform
