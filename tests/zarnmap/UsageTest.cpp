@@ -1,6 +1,8 @@
 // The command line: help for the program and each command, and usage errors with status 2.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ZarnmapFixtures.h"
 #include "ZarnmapRun.h"
 
@@ -76,6 +78,35 @@ TEST(ZarnmapUsage, ArgumentsWithBlanksArriveWhole) {
     const ZarnmapResult empty = RunZarnmapIn(folder.Path(), {"info", "", "my  map.map"});
     EXPECT_EQ(empty.status, 2);
     EXPECT_EQ(empty.err.substr(0, empty.err.find('\n')), "zarnmap info: wants 1 operand, not 2");
+}
+
+// Only render and tmx start the layer's Qt application: with Qt told to report its plugin
+// loading, nothing else prints a word of it.
+TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool startsLayer;
+    };
+    const Case cases[] = {
+        {{"info", "map.map"}, false},
+        {{"info", "missing.map"}, false},
+        {{"--help"}, false},
+        {{"render", "--help"}, false},
+        {{"render", "tiles.td", "map.map"}, false},
+        {{"tmx", "--bogus", "tiles.td", "map.map", "out.tmx"}, false},
+        {{"render", "tiles.td", "map.map", "out.bmp"}, true},
+        {{"tmx", "tiles.td", "map.map", "out.tmx"}, true},
+    };
+    TempFolder folder;
+    WriteFixtureTiles(folder);
+    WriteFixtureMap(folder);
+    setenv("QT_DEBUG_PLUGINS", "1", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+        const ZarnmapResult result = RunZarnmapIn(folder.Path(), c.arguments);
+        EXPECT_EQ(result.err.find("qt.core.plugin") != std::string::npos, c.startsLayer) << result.err;
+    }
+    unsetenv("QT_DEBUG_PLUGINS");
 }
 
 }  // namespace

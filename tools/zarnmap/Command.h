@@ -9,6 +9,7 @@ struct Command {
     const char* help;      // what the command does, for --help
     int operandCount;
     bool takesMaxPixels;
+    bool needsLayer;  // it brings up the display, which runs on the layer's application
     int (*run)(const CommandArguments& arguments);
 };
 

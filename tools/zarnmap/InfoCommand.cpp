@@ -1,4 +1,5 @@
 // zarnmap info MAP.map: the map's size and what its cells hold, in one pass over the cells.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -9,23 +10,29 @@
 
 namespace {
 
+constexpr int kTileIndexCount = UINT16_MAX + 1;
+
 struct CellCounts {
     int highestTileIndex = 0;
     int distinctTileIndices = 0;
     long long cellsWithExtra = 0;
 };
 
+// The pass over the cells only stores and adds, whatever they hold: each tile index marks its
+// entry of a table of every possible index, which is counted afterwards, so that no branch in
+// the pass depends on the cells' values.
 CellCounts CountCells(const cMapCell* cells, long long count) {
-    CellCounts counts;
-    std::vector<unsigned char> seen(UINT16_MAX + 1);
+    std::vector<std::uint8_t> seen(kTileIndexCount);
+    long long cellsWithExtra = 0;
     for (long long i = 0; i < count; ++i) {
-        const cMapCell& cell = cells[i];
-        if (!seen[cell.tileIndex]) {
-            seen[cell.tileIndex] = 1;
-            ++counts.distinctTileIndices;
-            if (cell.tileIndex > counts.highestTileIndex) counts.highestTileIndex = cell.tileIndex;
-        }
-        if (cell.extra != 0) ++counts.cellsWithExtra;
+        seen[cells[i].tileIndex] = 1;
+        cellsWithExtra += cells[i].extra != 0;
+    }
+    CellCounts counts;
+    counts.cellsWithExtra = cellsWithExtra;
+    for (int index = 0; index < kTileIndexCount; ++index) {
+        counts.distinctTileIndices += seen[index];
+        counts.highestTileIndex = std::max(counts.highestTileIndex, seen[index] * index);
     }
     return counts;
 }
@@ -54,4 +61,4 @@ const Command kInfoCommand = {
     "Prints the map's width and height in cells, its cell count, the highest tile index a cell\n"
     "names, how many distinct tile indices the cells name, and how many cells carry a non-zero\n"
     "extra value. Exits with 1 and one line on standard error when the map file does not load.\n",
-    1, false, RunInfo};
+    1, false, false, RunInfo};

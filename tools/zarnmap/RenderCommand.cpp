@@ -64,4 +64,4 @@ const Command kRenderCommand = {
     "as a 24-bit bitmap file. Cells whose tile index names no tile are black. A map whose\n"
     "picture would hold more than N pixels is refused (default 268435456, 16384 x 16384).\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, true, RunRender};
+    3, true, true, RunRender};

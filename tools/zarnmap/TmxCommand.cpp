@@ -66,4 +66,4 @@ const Command kTmxCommand = {
     "to OUT.tmx. Tile ids follow the descriptor's numbering (the first tile of the descriptor\n"
     "is 1); cells whose tile index names no tile are 0 and show the map's black background.\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, false, RunTmx};
+    3, false, true, RunTmx};

@@ -9,6 +9,39 @@ namespace {
 
 const Command* const kCommands[] = {&kInfoCommand, &kRenderCommand, &kTmxCommand};
 
+bool IsProgramHelp(const std::string& word) { return word == "--help" || word == "-h" || word == "help"; }
+
+const Command* FindCommand(const std::string& name) {
+    for (const Command* command : kCommands) {
+        if (name == command->name) return command;
+    }
+    return nullptr;
+}
+
+// A command and what follows its name, parsed; `problem` says what makes it a usage error.
+struct Request {
+    const Command* command = nullptr;
+    CommandArguments arguments;
+    std::string problem;
+
+    bool Runs() const { return command != nullptr && problem.empty() && !arguments.help; }
+};
+
+Request ParseRequest(const std::vector<std::string>& words) {
+    Request request;
+    if (words.empty() || (request.command = FindCommand(words.front())) == nullptr) return request;
+    const Command& command = *request.command;
+    if (!ParseCommandArguments({words.begin() + 1, words.end()}, command.takesMaxPixels, request.arguments,
+                               request.problem) ||
+        request.arguments.help)
+        return request;
+    const std::size_t operands = request.arguments.operands.size();
+    if (operands != static_cast<std::size_t>(command.operandCount))
+        request.problem = "wants " + std::to_string(command.operandCount) + " operand" +
+                          (command.operandCount == 1 ? "" : "s") + ", not " + std::to_string(operands);
+    return request;
+}
+
 void PrintProgramHelp(std::FILE* stream) {
     std::fputs("usage: zarnmap COMMAND [--help] ...\n"
                "Inspects, renders and exports maps of the Zarn Map Editor.\n\n"
@@ -18,45 +51,38 @@ void PrintProgramHelp(std::FILE* stream) {
     std::fputs("\n'zarnmap COMMAND --help' tells more about a command.\n", stream);
 }
 
+int ProgramUsageError(const std::string& problem) {
+    std::fprintf(stderr, "zarnmap: %s\n", problem.c_str());
+    PrintProgramHelp(stderr);
+    return kExitUsage;
+}
+
 int UsageError(const Command& command, const std::string& problem) {
     std::fprintf(stderr, "zarnmap %s: %s\nusage: zarnmap %s %s\n", command.name, problem.c_str(), command.name,
                  command.synopsis);
     return kExitUsage;
 }
 
-int RunCommand(const Command& command, const std::vector<std::string>& words) {
-    CommandArguments arguments;
-    std::string problem;
-    if (!ParseCommandArguments(words, command.takesMaxPixels, arguments, problem))
-        return UsageError(command, problem);
-    if (arguments.help) {
-        std::printf("usage: zarnmap %s %s\n%s", command.name, command.synopsis, command.help);
-        return kExitOk;
-    }
-    if (static_cast<int>(arguments.operands.size()) != command.operandCount)
-        return UsageError(command, "wants " + std::to_string(command.operandCount) + " operand" +
-                                       (command.operandCount == 1 ? "" : "s") + ", not " +
-                                       std::to_string(arguments.operands.size()));
-    return command.run(arguments);
-}
-
 }  // namespace
 
 int RunZarnmap(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) {
-        std::fputs("zarnmap: no command given\n", stderr);
-        PrintProgramHelp(stderr);
-        return kExitUsage;
-    }
-    const std::string& name = arguments.front();
-    if (name == "--help" || name == "-h" || name == "help") {
+    if (arguments.empty()) return ProgramUsageError("no command given");
+    if (IsProgramHelp(arguments.front())) {
         PrintProgramHelp(stdout);
         return kExitOk;
     }
-    for (const Command* command : kCommands) {
-        if (name == command->name) return RunCommand(*command, {arguments.begin() + 1, arguments.end()});
+    const Request request = ParseRequest(arguments);
+    if (request.command == nullptr) return ProgramUsageError("unknown command '" + arguments.front() + "'");
+    const Command& command = *request.command;
+    if (!request.problem.empty()) return UsageError(command, request.problem);
+    if (request.arguments.help) {
+        std::printf("usage: zarnmap %s %s\n%s", command.name, command.synopsis, command.help);
+        return kExitOk;
     }
-    std::fprintf(stderr, "zarnmap: unknown command '%s'\n", name.c_str());
-    PrintProgramHelp(stderr);
-    return kExitUsage;
+    return command.run(request.arguments);
+}
+
+bool NeedsLayer(const std::vector<std::string>& arguments) {
+    const Request request = ParseRequest(arguments);
+    return request.Runs() && request.command->needsLayer;
 }
