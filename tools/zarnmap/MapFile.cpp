@@ -37,11 +37,6 @@ bool LoadMapFile(const std::string& path, cTileMap& map, std::string& problem) {
         problem = path + ": the path is longer than " + std::to_string(cFile::MaxPathLength) + " characters";
         return false;
     }
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        problem = path + ": is a folder, not a map file";
-        return false;
-    }
     cFile file;
     file.SetPath(path.c_str());
     errno = 0;
@@ -50,6 +45,12 @@ bool LoadMapFile(const std::string& path, cTileMap& map, std::string& problem) {
         return false;
     }
     if (map.Load(file)) return true;
+    // A folder opens for reading here, and then reads nothing.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        problem = path + ": is a folder, not a map file";
+        return false;
+    }
     file.Seek(0, 0);
     problem = path + ": " + WhyNotLoaded(file);
     return false;
