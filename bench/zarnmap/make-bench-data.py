@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the benchmark's inputs into a folder: sheet.bmp (512 x 512 pixels, 24-bit: 256 tiles
 of 32 x 32, each with its own pattern), sheet.td naming it, render.map (256 x 256 cells naming
-every tile and, now and then, no tile at all) and info.map (1024 x 1024 cells with extra
-values). Deterministic: the same files every run.
+every tile and, now and then, no tile at all), info.map (1024 x 1024 cells of random bytes: any
+tile index, any extra) and one.map (1 x 1). Deterministic: the same files every run.
 
 usage: make-bench-data.py FOLDER"""
 
@@ -50,8 +50,9 @@ def main():
     tiles = (SHEET // TILE) ** 2
     write_map(os.path.join(folder, "render.map"), 256, 256,
               lambda: (rng.randrange(tiles + 8), 0))
-    write_map(os.path.join(folder, "info.map"), 1024, 1024,
-              lambda: (rng.randrange(4096), rng.randrange(4)))
+    with open(os.path.join(folder, "info.map"), "wb") as f:
+        f.write(struct.pack("<HH", 1024, 1024) + rng.randbytes(1024 * 1024 * 4))
+    write_map(os.path.join(folder, "one.map"), 1, 1, lambda: (0, 0))
 
 
 main()

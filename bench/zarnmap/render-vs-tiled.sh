@@ -4,8 +4,9 @@
 #    picture) to a 24-bit BMP, beside Tiled's tmxrasterizer rendering the TMX that zarnmap tmx
 #    wrote for the same map to a 24-bit BMP; the goal is zarnmap at least 2 x faster. The two
 #    pictures are checked to hold the same pixels.
-#  - zarnmap info of a 1024 x 1024 map beside reading that file, and beside zarnmap info of a
-#    1 x 1 map, which is the program's start alone.
+#  - zarnmap info of a 1024 x 1024 map of random cells beside zarnmap info of a 1 x 1 map, which
+#    is the program's start alone, and cat of both files: what the map costs beyond the start
+#    against what reading its file costs beyond cat's own start.
 # Each render writes a new file: the previous one is removed before every run, so that no run
 # waits for the last run's pages to reach the disk.
 #
@@ -36,7 +37,6 @@ rm -rf "$data"
 mkdir -p "$data"
 cd "$data"
 python3 "$here/make-bench-data.py" .
-printf '\001\000\001\000\000\000\000\000' > one.map
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$data/runtime"
@@ -52,11 +52,12 @@ hyperfine -N --warmup 1 --runs 10 --prepare 'rm -f zarnmap.bmp tiled.bmp' --expo
   "$zarnmap render sheet.td render.map zarnmap.bmp" \
   "tmxrasterizer render.tmx tiled.bmp"
 
-echo "== info: 1024 x 1024 cells (a 4 MB file)"
-hyperfine -N --warmup 3 --runs 30 --export-json info.json \
+echo "== info: 1024 x 1024 random cells (a 4 MB file) and 1 x 1"
+hyperfine -N --warmup 5 --runs 50 --export-json info.json \
   "$zarnmap info info.map" \
   "$zarnmap info one.map" \
-  "cat info.map"
+  "cat info.map" \
+  "cat one.map"
 
 python3 - <<'PY'
 import json
@@ -64,6 +65,6 @@ render = [r["mean"] * 1000 for r in json.load(open("render.json"))["results"]]
 info = [r["mean"] * 1000 for r in json.load(open("info.json"))["results"]]
 print(f"render: zarnmap {render[0]:.0f} ms, tmxrasterizer {render[1]:.0f} ms: "
       f"zarnmap {render[1] / render[0]:.2f} x faster (goal 2 x)")
-print(f"info of 1024 x 1024: {info[0]:.1f} ms; the program's start (1 x 1): {info[1]:.1f} ms; "
-      f"so the map itself takes {info[0] - info[1]:.1f} ms; reading the file (cat): {info[2]:.1f} ms")
+print(f"info: 1024 x 1024 {info[0]:.1f} ms, 1 x 1 {info[1]:.1f} ms: the map costs {info[0] - info[1]:.1f} ms; "
+      f"cat: 4 MB {info[2]:.1f} ms, 1 x 1 {info[3]:.1f} ms: reading the file costs {info[2] - info[3]:.1f} ms")
 PY
