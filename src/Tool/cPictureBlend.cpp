@@ -38,17 +38,14 @@ void BlendRows(const sBlendRows& rows, int mode) {
 }  // namespace
 
 bool cPicture::BlendBlt(int x, int y, cPicture& source, const cRect* sourceRect, int mode) {
-    cRect whole;
-    whole.Set(0, 0, source.GetWidth(), source.GetHeight());
+    const cRect whole = {0, 0, source.GetWidth(), source.GetHeight()};
     cRect src = whole;
     if (sourceRect) {
         src = *sourceRect;
         if (!ClipSource(whole, src, x, y)) return true;
     }
-    cRect target;
-    target.Set(0, 0, GetWidth(), GetHeight());
-    cRect dest;
-    dest.Set(x, y, x + src.Width(), y + src.Height());
+    const cRect target = {0, 0, GetWidth(), GetHeight()};
+    cRect dest = {x, y, x + src.Width(), y + src.Height()};
     if (!ClipFollowing(target, dest, src)) return true;
 
     DDSURFACEDESC2 destDesc;

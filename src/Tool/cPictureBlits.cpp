@@ -73,6 +73,10 @@ bool cPicture::ClipSource(const cRect& area, cRect& source, int& x, int& y) {
 // Clips an unscaled destination rectangle to the area and moves each source edge as far as
 // the matching destination edge moved; false when nothing is left to draw.
 bool cPicture::ClipFollowing(const cRect& area, cRect& dest, cRect& source) {
+    // A destination inside the area (a tile, mostly) keeps both rectangles as they are.
+    if (dest.IsValid() && dest.left >= area.left && dest.top >= area.top && dest.right <= area.right &&
+        dest.bottom <= area.bottom)
+        return source.IsValid();
     const cRect unclipped = dest;
     if (!area.Clip(dest)) return false;
     source += dest - unclipped;
@@ -87,8 +91,7 @@ bool cPicture::BltFast(int x, int y, const cPicture& source, const cRect* source
         src += source.m_Rect.TopLeft();
         if (!ClipSource(source.m_Rect, src, x, y)) return true;
     }
-    cRect dest;
-    dest.Set(x, y, x + src.Width(), y + src.Height());
+    cRect dest = {x, y, x + src.Width(), y + src.Height()};
     if (!ClipFollowing(m_Rect, dest, src)) return true;
     return m_pSurface->BltFast(dest.left, dest.top, source.m_pSurface, src.AsRECT(), flags) == DD_OK;
 }

@@ -55,15 +55,15 @@ Mapping MapRects(const RECT& sourceRect, const RECT& destRect, const RECT& visib
 }
 
 // Short rows (a tile's) are copied inline in 16-byte pieces: a library call per row would
-// cost more than the copy itself.
+// cost more than the copy itself. The last piece ends at the row's end and may overlap the
+// one before; the two rows never overlap each other.
 void CopyRow(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes) {
-    if (bytes >= 256) {
+    if (bytes >= 256 || bytes < 16) {
         std::memcpy(to, from, bytes);
         return;
     }
-    std::size_t i = 0;
-    for (; i + 16 <= bytes; i += 16) std::memcpy(to + i, from + i, 16);
-    for (; i < bytes; ++i) to[i] = from[i];
+    for (std::size_t i = 0; i + 16 < bytes; i += 16) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + bytes - 16, from + bytes - 16, 16);
 }
 
 void CopyRows(const PixelImage& source, const PixelImage& dest, const Mapping& map) {

@@ -12,6 +12,7 @@ namespace platform {
 Surface::Surface(DirectDraw* owner, int width, int height, PixelLayout layout, DWORD caps)
     : owner_(owner), width_(width), height_(height), pitch_(PitchFor(layout, width)), layout_(layout), caps_(caps),
       pixels_(static_cast<std::size_t>(pitch_) * static_cast<std::size_t>(height)) {
+    DescribeLayout(layout_, &format_);
     owner_->AddRef();
 }
 
@@ -73,7 +74,7 @@ HRESULT Surface::GetSurfaceDesc(LPDDSURFACEDESC2 description) {
     description->dwHeight = height_;
     description->lPitch = pitch_;
     description->ddsCaps.dwCaps = caps_;
-    DescribeLayout(layout_, &description->ddpfPixelFormat);
+    description->ddpfPixelFormat = format_;
     if (!backBuffers_.empty()) {
         description->dwFlags |= DDSD_BACKBUFFERCOUNT;
         description->dwBackBufferCount = static_cast<DWORD>(backBuffers_.size());
@@ -91,7 +92,7 @@ HRESULT Surface::GetSurfaceDesc(LPDDSURFACEDESC2 description) {
 
 HRESULT Surface::GetPixelFormat(LPDDPIXELFORMAT format) {
     if (!format || format->dwSize != sizeof(DDPIXELFORMAT)) return DDERR_INVALIDPARAMS;
-    DescribeLayout(layout_, format);
+    *format = format_;
     return DD_OK;
 }
 

@@ -69,6 +69,7 @@ private:
     int height_;
     int pitch_;
     PixelLayout layout_;
+    DDPIXELFORMAT format_;  // the layout's description, made once: every lock hands it out
     DWORD caps_;
     std::vector<std::uint8_t> pixels_;
 

@@ -11,7 +11,7 @@ HRESULT Surface::Lock(LPRECT rect, LPDDSURFACEDESC2 description, DWORD, HANDLE) 
     GetSurfaceDesc(description);
     description->dwFlags |= DDSD_LPSURFACE;
     description->lpSurface = pixels_.data() + static_cast<std::ptrdiff_t>(area.top) * pitch_ +
-                             static_cast<std::ptrdiff_t>(area.left) * BitsPerPixel(layout_) / 8;
+                             static_cast<std::ptrdiff_t>(area.left) * static_cast<int>(format_.dwRGBBitCount) / 8;
     locked_ = true;
     lockRect_ = area;
     return DD_OK;
