@@ -1,6 +1,5 @@
 #include "FuzzSupport.h"
 
-#include <ddraw.h>
 #include <platform_testing.h>
 #include <windows.h>
 
@@ -11,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Tool/cDisplay.h"
+#include "support/PlainDisplay.h"
 
 // Qt, fontconfig and GLib keep caches for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -25,20 +24,6 @@ namespace {
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
-
-LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreateHiddenWindow() {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = PlainWindowProc;
-    windowClass.lpszClassName = "FuzzWindow";
-    if (!RegisterClassExA(&windowClass)) return nullptr;
-    return CreateWindowExA(0, "FuzzWindow", "Fuzz", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr, nullptr, nullptr,
-                           nullptr);
-}
 
 void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -68,11 +53,10 @@ void StartQt() {
 void StartDisplay() {
     StartQt();
     testing_display::UseSize(kScreenWidth, kScreenHeight);
-    HWND window = CreateHiddenWindow();
-    Require(window != nullptr, "a hidden window for the display");
-    Require(g_Display.Init(window), "the display manager starts");
-    Require(g_Display.SetCooperativeLevel(DDSCL_NORMAL), "the normal cooperative level");
-    Require(g_Display.CreateSurfaces(kScreenWidth, kScreenHeight, false), "the display's surfaces");
+    HWND window = test_support::CreatePlainWindow(320, 240);
+    Require(window != nullptr, "a plain window for the display");
+    const char* failed = test_support::StartDisplay(window, kScreenWidth, kScreenHeight);
+    Require(failed == nullptr, failed);
 }
 
 void EnterWorkFolder() {

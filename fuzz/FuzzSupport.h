@@ -1,4 +1,4 @@
-// What every fuzz target shares: a headless Qt, the display manager brought up for a hidden
+// What every fuzz target shares: a headless Qt, the display manager brought up for a plain
 // window, a private work folder, a memory-backed file for the input, small bitmap files and
 // the checks that turn a broken promise into a finding.
 #pragma once
@@ -13,7 +13,7 @@ namespace fuzz {
 // Starts the layer's application with the offscreen platform; once per process.
 void StartQt();
 
-// Brings g_Display up as the main window does, for a hidden window of the layer, at the
+// Brings g_Display up as the main window does, for a plain window of the layer, at the
 // normal cooperative level with a back buffer; starts Qt first.
 void StartDisplay();
 

@@ -1,54 +1,33 @@
 #include "GraphicsFixture.h"
 
+#include "support/PlainDisplay.h"
+
 #include <unistd.h>
 
 #include <filesystem>
 
-namespace {
-
-LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreatePlainWindow() {
-    static const char* const kClassName = "GraphicsTestWindow";
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSEXA windowClass = {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = PlainWindowProc;
-        windowClass.hInstance = nullptr;
-        windowClass.lpszClassName = kClassName;
-        registered = RegisterClassExA(&windowClass) != 0;
-    }
-    HWND window = CreateWindowExA(0, kClassName, "Graphics", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr, nullptr,
-                                  nullptr, nullptr);
-    ShowWindow(window, SW_SHOW);
-    return window;
-}
-
-}  // namespace
-
-void GraphicsTest::InitDisplay(testing_display::Format format) {
+void GraphicsTest::OpenWindow(testing_display::Format format) {
     testing_display::Reset();
     testing_display::UseFormat(format);
     testing_display::UseSize(kScreenWidth, kScreenHeight);
-    window = CreatePlainWindow();
+    window = test_support::CreatePlainWindow(200, 150);
     ASSERT_NE(window, nullptr);
+}
+
+void GraphicsTest::InitDisplay(testing_display::Format format) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(format));
     ASSERT_TRUE(g_Display.Init(window));
 }
 
 void GraphicsTest::StartDisplay(testing_display::Format format) {
-    InitDisplay(format);
-    ASSERT_TRUE(g_Display.SetCooperativeLevel(DDSCL_NORMAL));
-    ASSERT_TRUE(g_Display.CreateSurfaces(kScreenWidth, kScreenHeight, false));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(format));
+    ASSERT_EQ(test_support::StartDisplay(window, kScreenWidth, kScreenHeight), nullptr);
 }
 
 void GraphicsTest::StopDisplay() {
     for (cPicture& picture : m_Pictures) picture.Release();
     m_Pictures.clear();
-    g_Display.ReleaseSurfaces();
-    g_Display.Release();
+    test_support::StopDisplay();
 }
 
 void GraphicsTest::TearDown() {

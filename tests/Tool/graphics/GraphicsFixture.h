@@ -33,6 +33,9 @@ protected:
     HWND window = nullptr;
 
 private:
+    // The emulated display's format and size, and a plain window on it.
+    void OpenWindow(testing_display::Format format);
+
     std::deque<cPicture> m_Pictures;
 };
 
