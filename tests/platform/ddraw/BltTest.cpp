@@ -43,6 +43,26 @@ TEST_F(BltTest, BltFastCopiesTheSourceRectangleToThePosition) {
     EXPECT_EQ(Read16(dest, 10, 15), 0xFFFF);
 }
 
+// Rows shorter than one 16-byte piece, between pieces, and past the length handed to memcpy.
+TEST_F(BltTest, BltFastCopiesRowsOfEveryLength) {
+    IDirectDrawSurface7* wideSource = Offscreen(160, 2);
+    IDirectDrawSurface7* wideDest = Offscreen(200, 4);
+    Pattern16(wideSource, 160, 2);
+    for (int width : {1, 7, 8, 9, 15, 16, 17, 31, 100, 127, 128, 129, 150}) {
+        ASSERT_EQ(Fill(wideDest, nullptr, 0xFFFF), DD_OK);
+        RECT part = {3, 0, 3 + width, 2};
+        ASSERT_EQ(wideDest->BltFast(5, 1, wideSource, &part, DDBLTFAST_WAIT), DD_OK);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const bool copied = y >= 1 && y < 3 && x >= 5 && x < 5 + width;
+                ASSERT_EQ(Read16(wideDest, x, y), copied ? SourceAt(x - 2, y - 1) : 0xFFFF)
+                    << width << " wide, at " << x << "," << y;
+            }
+    }
+    wideSource->Release();
+    wideDest->Release();
+}
+
 TEST_F(BltTest, BltFastRefusesRectanglesOutsideEitherSurface) {
     RECT outside = {4, 4, 9, 8};
     EXPECT_EQ(dest->BltFast(0, 0, source, &outside, DDBLTFAST_WAIT), DDERR_INVALIDRECT);
