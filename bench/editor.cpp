@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MemcpyBaseline.h"
 #include "Tool/cTileMap.h"
 #include "cBrelApp.h"
 
@@ -85,20 +86,10 @@ void Paint(benchmark::State& state, cWindow& view, int64_t bytes) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-void Memcpy(benchmark::State& state, int64_t bytes) {
-    std::vector<char> from(static_cast<size_t>(bytes), 1);
-    std::vector<char> to(static_cast<size_t>(bytes), 0);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
-}
-
 void BM_MapViewPaint(benchmark::State& state) { Paint(state, *MainWindow().GetMapWindow(), MapPaintBytes()); }
-void BM_MapViewPaintMemcpy(benchmark::State& state) { Memcpy(state, MapPaintBytes()); }
+void BM_MapViewPaintMemcpy(benchmark::State& state) { MemcpyBaseline(state, static_cast<size_t>(MapPaintBytes())); }
 void BM_ThumbnailPaint(benchmark::State& state) { Paint(state, *MainWindow().GetThumbWindow(), ThumbPaintBytes()); }
-void BM_ThumbnailPaintMemcpy(benchmark::State& state) { Memcpy(state, ThumbPaintBytes()); }
+void BM_ThumbnailPaintMemcpy(benchmark::State& state) { MemcpyBaseline(state, static_cast<size_t>(ThumbPaintBytes())); }
 
 // A screen large enough for both views, for the offscreen platform.
 std::string ScreenConfig() {

@@ -7,8 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include <platform_testing.h>
-
+#include "DisplayScene.h"
+#include "MemcpyBaseline.h"
+#include "SceneMain.h"
 #include "Tool/cClipper.h"
 #include "Tool/cDisplay.h"
 
@@ -20,30 +21,14 @@ constexpr int kTile = 32;
 constexpr int kViewWidth = 400;
 constexpr int kViewHeight = 300;
 
-LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 // g_Display brought up the way the main window does it, with one view window and its clipper.
 struct Scene {
-    HWND view = nullptr;
+    DisplayScene display{kScreenWidth, kScreenHeight, kViewWidth, kViewHeight};
+    HWND view = display.View();
     cClipper clipper;
     cPicture tile;
 
     Scene() {
-        testing_display::UseSize(kScreenWidth, kScreenHeight);
-        WNDCLASSEXA windowClass = {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = ViewProc;
-        windowClass.hInstance = nullptr;
-        windowClass.lpszClassName = "BenchView";
-        RegisterClassExA(&windowClass);
-        view = CreateWindowExA(0, "BenchView", "View", WS_POPUP, 0, 0, kViewWidth, kViewHeight, nullptr, nullptr,
-                               nullptr, nullptr);
-        ShowWindow(view, SW_SHOW);
-        g_Display.Init(view);
-        g_Display.SetCooperativeLevel(DDSCL_NORMAL);
-        g_Display.CreateSurfaces(kScreenWidth, kScreenHeight, false);
         clipper.Create(view);
         tile.CreateOffscreen(kTile, kTile, DDSCAPS_SYSTEMMEMORY);
         tile.ColorFill(nullptr, 0x7BEF);
@@ -51,9 +36,6 @@ struct Scene {
     ~Scene() {
         tile.Release();
         clipper.Release();
-        g_Display.ReleaseSurfaces();
-        g_Display.Release();
-        DestroyWindow(view);
     }
 };
 
@@ -62,16 +44,7 @@ Scene* s_scene = nullptr;
 
 Scene& TheScene() { return *s_scene; }
 
-void BM_Memcpy(benchmark::State& state) {
-    const size_t bytes = static_cast<size_t>(state.range(0));
-    std::vector<char> from(bytes, 1);
-    std::vector<char> to(bytes, 0);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
+void BM_Memcpy(benchmark::State& state) { MemcpyBaseline(state, static_cast<size_t>(state.range(0))); }
 BENCHMARK(BM_Memcpy)->Arg(kTile * kTile * 2)->Arg(kScreenWidth * kScreenHeight * 2)->Arg(kViewWidth * kViewHeight * 4);
 
 // The tile's bytes as the blit must move them: 32 rows of 64 bytes into rows one back-buffer
@@ -148,15 +121,4 @@ BENCHMARK(BM_ScreenBlitThroughClipper);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    testing_window::TestApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        Scene scene;
-        s_scene = &scene;
-        benchmark::RunSpecifiedBenchmarks();
-        s_scene = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWithScene(argc, argv, s_scene); }

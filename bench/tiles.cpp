@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include <platform_testing.h>
-
+#include "DisplayScene.h"
+#include "MemcpyBaseline.h"
+#include "SceneMain.h"
 #include "Tool/cDisplay.h"
 #include "Tool/cTileMap.h"
 
@@ -24,10 +25,6 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 constexpr int kSheetSide = 1024;
 constexpr int kMapSide = 1024;
-
-LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 void Put32(std::vector<char>& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -56,24 +53,12 @@ void WriteSheet(const std::string& path) {
 // g_Display brought up the way the main window does it, a descriptor of one 1024 x 1024 sheet
 // in a temporary folder, and a 1024 x 1024 map that names all its tiles.
 struct Scene {
-    HWND view = nullptr;
+    DisplayScene display{kScreenWidth, kScreenHeight, 400, 300};
     std::filesystem::path folder;
     std::string descriptor;
     cTileMap map;
 
     Scene() {
-        testing_display::UseSize(kScreenWidth, kScreenHeight);
-        WNDCLASSEXA windowClass = {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = ViewProc;
-        windowClass.lpszClassName = "TilesBenchView";
-        RegisterClassExA(&windowClass);
-        view = CreateWindowExA(0, "TilesBenchView", "Map", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr,
-                               nullptr);
-        g_Display.Init(view);
-        g_Display.SetCooperativeLevel(DDSCL_NORMAL);
-        g_Display.CreateSurfaces(kScreenWidth, kScreenHeight, false);
-
         folder = std::filesystem::temp_directory_path() / ("zarn_tiles_bench_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         WriteSheet((folder / "sheet.bmp").string());
@@ -89,9 +74,6 @@ struct Scene {
 
     ~Scene() {
         map.ReleaseTileSet();
-        g_Display.ReleaseSurfaces();
-        g_Display.Release();
-        DestroyWindow(view);
         std::filesystem::remove_all(folder);
     }
 };
@@ -101,16 +83,7 @@ Scene* s_scene = nullptr;
 
 Scene& TheScene() { return *s_scene; }
 
-void BM_Memcpy(benchmark::State& state) {
-    const size_t bytes = static_cast<size_t>(state.range(0));
-    std::vector<char> from(bytes, 1);
-    std::vector<char> to(bytes, 0);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
+void BM_Memcpy(benchmark::State& state) { MemcpyBaseline(state, static_cast<size_t>(state.range(0))); }
 BENCHMARK(BM_Memcpy)->Arg(kSheetSide * kSheetSide * 2)->Arg(kScreenWidth * kScreenHeight * 2);
 
 void BM_LoadDescriptor1024Tiles(benchmark::State& state) {
@@ -139,15 +112,4 @@ BENCHMARK(BM_DrawScreenOfMap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    testing_window::TestApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        Scene scene;
-        s_scene = &scene;
-        benchmark::RunSpecifiedBenchmarks();
-        s_scene = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWithScene(argc, argv, s_scene); }
