@@ -35,6 +35,13 @@ void BlendRows(const sBlendRows& rows, int mode) {
     }
 }
 
+// A rectangle of a picture moved into its surface's coordinates. Written field by field: a
+// copy of the whole rectangle just after its fields were written stalls, once for every tile.
+cRect InSurface(const cRect& rect, const cRect& pictureRect) {
+    return {rect.left + pictureRect.left, rect.top + pictureRect.top, rect.right + pictureRect.left,
+            rect.bottom + pictureRect.top};
+}
+
 }  // namespace
 
 bool cPicture::BlendBlt(int x, int y, cPicture& source, const cRect* sourceRect, int mode) {
@@ -50,9 +57,9 @@ bool cPicture::BlendBlt(int x, int y, cPicture& source, const cRect* sourceRect,
 
     DDSURFACEDESC2 destDesc;
     DDSURFACEDESC2 sourceDesc;
-    void* destBits = LockSurface(dest + m_Rect.TopLeft(), DDLOCK_WAIT, destDesc);
+    void* destBits = LockSurface(InSurface(dest, m_Rect), DDLOCK_WAIT, destDesc);
     if (!destBits) return false;
-    const void* sourceBits = source.LockSurface(src + source.m_Rect.TopLeft(), DDLOCK_WAIT, sourceDesc);
+    const void* sourceBits = source.LockSurface(InSurface(src, source.m_Rect), DDLOCK_WAIT, sourceDesc);
     if (!sourceBits) {
         Unlock();
         return false;
