@@ -9,14 +9,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "MemcpyBaseline.h"
 #include "Tool/cTileMap.h"
 #include "cBrelApp.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -102,11 +101,6 @@ std::string ScreenConfig() {
     return "offscreen:configfile=" + file.string();
 }
 
-std::filesystem::path SamplesFolder() {
-    if (const char* samples = std::getenv("ZARN_SAMPLES")) return samples;
-    return std::filesystem::path(__FILE__).parent_path() / "../samples";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +108,7 @@ int main(int argc, char** argv) {
     if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     testing_window::TestApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    std::filesystem::current_path(SamplesFolder());
+    std::filesystem::current_path(test_support::SamplesFolder());
     BENCHMARK(BM_MapViewPaint)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_MapViewPaintMemcpy)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_ThumbnailPaint)->Unit(benchmark::kMillisecond);

@@ -2,24 +2,18 @@
 // that the map's file form can be compared with the stream it runs on.
 #include "Tool/cFile.h"
 #include "Tool/cTileMap.h"
+#include "support/TestFiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int Side = 1024;
 constexpr std::size_t CellBytes = sizeof(cMapCell) * Side * Side;
-
-std::string BenchPath(const char* name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    return (folder / ("zarn_bench_" + std::to_string(getpid()) + "_" + name)).string();
-}
 
 void FillMap(cTileMap& map) {
     for (int row = 0; row < Side; ++row) {
@@ -38,7 +32,7 @@ void BM_MapSave(benchmark::State& state) {
     cTileMap map;
     map.CreateMap(Side, Side);
     FillMap(map);
-    const std::string path = BenchPath("save.map");
+    const std::string path = test_support::TempPath("save.map");
     for (auto _ : state) {
         if (!SaveMap(map, path)) {
             state.SkipWithError("save failed");
@@ -53,7 +47,7 @@ void BM_MapLoad(benchmark::State& state) {
     cTileMap map;
     map.CreateMap(Side, Side);
     FillMap(map);
-    const std::string path = BenchPath("load.map");
+    const std::string path = test_support::TempPath("load.map");
     if (!SaveMap(map, path)) state.SkipWithError("save failed");
     for (auto _ : state) {
         cFile file(path.c_str());
@@ -70,7 +64,7 @@ void BM_MapLoad(benchmark::State& state) {
 
 void BM_PlainWrite(benchmark::State& state) {
     const std::vector<unsigned char> buffer(CellBytes, 0x5A);
-    const std::string path = BenchPath("plain_write.bin");
+    const std::string path = test_support::TempPath("plain_write.bin");
     for (auto _ : state) {
         std::FILE* stream = std::fopen(path.c_str(), "wb");
         if (!stream || std::fwrite(buffer.data(), 1, buffer.size(), stream) != buffer.size()) {
@@ -84,7 +78,7 @@ void BM_PlainWrite(benchmark::State& state) {
 
 void BM_PlainRead(benchmark::State& state) {
     std::vector<unsigned char> buffer(CellBytes, 0x5A);
-    const std::string path = BenchPath("plain_read.bin");
+    const std::string path = test_support::TempPath("plain_read.bin");
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out || std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size()) {
         state.SkipWithError("fwrite failed");

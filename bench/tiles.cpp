@@ -7,17 +7,17 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "DisplayScene.h"
 #include "MemcpyBaseline.h"
 #include "SceneMain.h"
 #include "Tool/cDisplay.h"
 #include "Tool/cTileMap.h"
+#include "support/BmpBuilder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -26,28 +26,11 @@ constexpr int kScreenHeight = 1080;
 constexpr int kSheetSide = 1024;
 constexpr int kMapSide = 1024;
 
-void Put32(std::vector<char>& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // A 24-bit bitmap of the given side whose 32 x 32 blocks differ in colour.
 void WriteSheet(const std::string& path) {
-    const std::uint32_t rowBytes = kSheetSide * 3;
-    std::vector<char> bytes = {'B', 'M'};
-    Put32(bytes, 54 + rowBytes * kSheetSide);
-    Put32(bytes, 0);
-    Put32(bytes, 54);
-    Put32(bytes, 40);
-    Put32(bytes, kSheetSide);
-    Put32(bytes, kSheetSide);
-    Put32(bytes, 1 | (24 << 16));
-    for (int i = 0; i < 6; ++i) Put32(bytes, 0);
-    for (int y = kSheetSide - 1; y >= 0; --y) {
-        for (int x = 0; x < kSheetSide; ++x) {
-            bytes.insert(bytes.end(), {static_cast<char>(x / 32 * 8), static_cast<char>(y / 32 * 8), 'P'});
-        }
-    }
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    test_support::WriteBytes(path, test_support::Bmp24(kSheetSide, kSheetSide, [](int x, int y) {
+                                 return static_cast<std::uint32_t>('P' << 16 | y / 32 * 8 << 8 | x / 32 * 8);
+                             }));
 }
 
 // g_Display brought up the way the main window does it, a descriptor of one 1024 x 1024 sheet

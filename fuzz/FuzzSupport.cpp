@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/BmpBuilder.h"
 #include "support/PlainDisplay.h"
+#include "support/TestFiles.h"
 
 // Qt, fontconfig and GLib keep caches for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -24,10 +26,6 @@ namespace {
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
-
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 std::uint32_t Read16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
 std::uint32_t Read32(const std::uint8_t* p) { return Read16(p) | Read16(p + 2) << 16; }
@@ -96,29 +94,10 @@ std::vector<std::uint8_t> MemoryFile::Read() const {
 }
 
 void WriteBitmap(const std::string& path, int width, int height) {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    std::vector<std::uint8_t> bytes = {'B', 'M'};
-    PutLittleEndian(bytes, 54 + stride * height, 4);
-    PutLittleEndian(bytes, 0, 4);
-    PutLittleEndian(bytes, 54, 4);
-    PutLittleEndian(bytes, 40, 4);
-    PutLittleEndian(bytes, width, 4);
-    PutLittleEndian(bytes, height, 4);
-    PutLittleEndian(bytes, 1, 2);
-    PutLittleEndian(bytes, 24, 2);
-    for (int i = 0; i < 6; ++i) PutLittleEndian(bytes, 0, 4);
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            bytes.push_back(static_cast<std::uint8_t>(0x80 | x));
-            bytes.push_back(static_cast<std::uint8_t>(0x80 | y));
-            bytes.push_back(static_cast<std::uint8_t>(0x40 + (x ^ y)));
-        }
-        bytes.resize(bytes.size() + (stride - width * 3), 0);
-    }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    Require(file != nullptr, "creating a bitmap file");
-    Require(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(), "writing a bitmap file");
-    std::fclose(file);
+    const auto colour = [](int x, int y) {
+        return static_cast<std::uint32_t>((0x40 + (x ^ y)) << 16 | (0x80 | y) << 8 | (0x80 | x)) & 0xFFFFFF;
+    };
+    Require(test_support::WriteBytes(path, test_support::Bmp24(width, height, colour)), "writing a bitmap file");
 }
 
 bool AnnouncedBitmapSize(const std::uint8_t* data, std::size_t size, long long& width, long long& height) {

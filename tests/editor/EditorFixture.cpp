@@ -6,29 +6,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace editor_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// CTest names the samples' folder; a test started by hand finds it beside the sources.
-fs::path SamplesFolder() {
-    if (const char* samples = std::getenv("ZARN_SAMPLES")) return samples;
-    return fs::path(__FILE__).parent_path() / "../../samples";
-}
-
-}  // namespace
-
 void EditorFixture::SetUp() {
     char pattern[] = "/tmp/zarn-editor-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
-    const fs::path samples = SamplesFolder();
+    const fs::path samples = test_support::SamplesFolder();
     for (const char* name : {"sample.td", "terrain.bmp", "buildings.bmp", "sample.map"})
         fs::copy_file(samples / name, fs::path(folder_) / name);
     previousFolder_ = fs::current_path();
@@ -99,26 +87,10 @@ std::uint16_t Red565(std::uint16_t destination, std::uint16_t source) {
 
 std::uint16_t TilePixel(int index, int x, int y) { return Tiles().GetTile(index)->ReadPixel16(x, y); }
 
-std::vector<unsigned char> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::vector<unsigned char> MapBytes(int width, int height, const std::vector<int>& indices) {
-    std::vector<unsigned char> bytes = {static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
-                                        static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8)};
-    for (int index : indices) {
-        bytes.push_back(static_cast<unsigned char>(index));
-        bytes.push_back(static_cast<unsigned char>(index >> 8));
-        bytes.push_back(0);
-        bytes.push_back(0);
-    }
-    return bytes;
+    std::vector<cMapCell> cells;
+    for (int index : indices) cells.push_back({static_cast<std::uint16_t>(index), 0});
+    return test_support::MapFileBytes(width, height, cells);
 }
 
 }  // namespace editor_test

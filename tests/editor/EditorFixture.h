@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Tool/cRect.h"
+#include "support/TestFiles.h"
 
 class cBrelAppWindow;
 class cTileMap;
@@ -79,9 +80,9 @@ std::uint16_t Red565(std::uint16_t destination, std::uint16_t source);
 // Pixel (x, y) of a tile of the loaded tile set.
 std::uint16_t TilePixel(int index, int x, int y);
 
-// Bytes of a file; empty when it cannot be read.
-std::vector<unsigned char> ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes);
+// Files read and written whole.
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 // The .map bytes of a map of the given tile indices (extra fields zero).
 std::vector<unsigned char> MapBytes(int width, int height, const std::vector<int>& indices);
 

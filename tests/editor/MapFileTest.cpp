@@ -48,7 +48,7 @@ TEST_F(MapFileTest, SaveWritesTheHeaderAndEveryCell) {
         std::vector<int> cells(100, 0);
         cells[1] = 7;
         cells[99] = 300;
-        EXPECT_EQ(ReadFile(Scratch("saved.map")), MapBytes(10, 10, cells));
+        EXPECT_EQ(ReadBytes(Scratch("saved.map")), MapBytes(10, 10, cells));
         EXPECT_TRUE(testing_window::OpenMessageBoxes().empty());
     });
     Exit();
@@ -59,7 +59,7 @@ TEST_F(MapFileTest, SavingOverAMapReplacesItAndKeepsItsPermissions) {
     chmod(Scratch("sample.map").c_str(), 0640);
     ChooseFile(kMapSave, "sample.map");
     script_.Then([this] {
-        EXPECT_EQ(ReadFile(Scratch("sample.map")), MapBytes(10, 10, std::vector<int>(100, 0)));
+        EXPECT_EQ(ReadBytes(Scratch("sample.map")), MapBytes(10, 10, std::vector<int>(100, 0)));
         struct stat status;
         ASSERT_EQ(stat(Scratch("sample.map").c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0640u);
@@ -73,7 +73,7 @@ TEST_F(MapFileTest, SavingOverAMapReplacesItAndKeepsItsPermissions) {
 // Root writes through any permission bits, so the write is made to fail for real by a file
 // size limit below the map's size: the save stops part-way, as on a full disk.
 TEST_F(MapFileTest, FailedSaveKeepsThePreviousFileAndLeavesNoPartialOne) {
-    const std::vector<unsigned char> previous = ReadFile(Scratch("sample.map"));
+    const std::vector<unsigned char> previous = ReadBytes(Scratch("sample.map"));
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited;
     getrlimit(RLIMIT_FSIZE, &unlimited);
@@ -88,7 +88,7 @@ TEST_F(MapFileTest, FailedSaveKeepsThePreviousFileAndLeavesNoPartialOne) {
             ExpectErrorBox("Map Descripter could not saved.");
         })
         .Then([&] {
-            EXPECT_EQ(ReadFile(Scratch("sample.map")), previous);
+            EXPECT_EQ(ReadBytes(Scratch("sample.map")), previous);
             EXPECT_EQ(FolderEntries(Scratch(".")),
                       (std::vector<std::string>{"buildings.bmp", "sample.map", "sample.td", "terrain.bmp"}));
         });
@@ -99,7 +99,7 @@ TEST_F(MapFileTest, FailedSaveKeepsThePreviousFileAndLeavesNoPartialOne) {
 TEST_F(MapFileTest, LoadReplacesTheMapAndItsScrollRanges) {
     std::vector<int> cells(12 * 20);
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) cells[i] = i % 128;
-    WriteFile(Scratch("wide.map"), MapBytes(20, 12, cells));
+    WriteBytes(Scratch("wide.map"), MapBytes(20, 12, cells));
     LoadSampleTiles();
     ChooseFile(kMapLoad, "wide.map");
     script_.Then([cells] {
@@ -121,7 +121,7 @@ TEST_F(MapFileTest, LoadReplacesTheMapAndItsScrollRanges) {
 TEST_F(MapFileTest, ShortMapFileLeavesTheMapBeingEdited) {
     std::vector<unsigned char> bytes = MapBytes(20, 20, std::vector<int>(400, 3));
     bytes.resize(50);
-    WriteFile(Scratch("short.map"), bytes);
+    WriteBytes(Scratch("short.map"), bytes);
     std::vector<int> expected(100, 0);
     expected[2 * 10 + 2] = 9;
     script_.Then([] { Map().SetTile(2, 2, 9); });
@@ -136,7 +136,7 @@ TEST_F(MapFileTest, ShortMapFileLeavesTheMapBeingEdited) {
 }
 
 TEST_F(MapFileTest, BadTileDescriptorKeepsTheTilesThatWereThere) {
-    WriteFile(Scratch("bad.td"), {'B', 'o', 'g', 'u', 's', ' ', '=', ' ', '1', '\n'});
+    WriteBytes(Scratch("bad.td"), {'B', 'o', 'g', 'u', 's', ' ', '=', ' ', '1', '\n'});
     LoadSampleTiles();
     std::uint32_t shown = 0;
     script_.Then([&] { shown = testing_window::ClientPixel(Palette(), 40, 40); });

@@ -4,6 +4,7 @@
 #include "editor/EditorFixture.h"
 
 #include "AllocationWatch.h"
+#include "support/BmpBuilder.h"
 #include "Tool/cTileMap.h"
 #include "Tool/cTileSet.h"
 
@@ -29,20 +30,7 @@ void Put(std::vector<unsigned char>& bytes, std::size_t offset, std::uint32_t va
 
 // A bottom-up 24-bit bitmap of 64 x 32 pixels.
 std::vector<unsigned char> Bitmap() {
-    constexpr int kWidth = 64, kHeight = 32, kStride = kWidth * 3;
-    std::vector<unsigned char> bytes(54 + kStride * kHeight, 0x5A);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    Put(bytes, 2, static_cast<std::uint32_t>(bytes.size()), 4);
-    Put(bytes, 6, 0, 4);
-    Put(bytes, 10, 54, 4);
-    Put(bytes, 14, 40, 4);
-    Put(bytes, 18, kWidth, 4);
-    Put(bytes, 22, kHeight, 4);
-    Put(bytes, 26, 1, 2);
-    Put(bytes, 28, 24, 2);
-    for (std::size_t offset = 30; offset < 54; offset += 4) Put(bytes, offset, 0, 4);
-    return bytes;
+    return test_support::Bmp24(64, 32, [](int, int) { return 0x5A5A5Au; });
 }
 
 std::vector<unsigned char> Truncated() {
@@ -156,8 +144,8 @@ class BadTileFileTest : public BadFileTest, public ::testing::WithParamInterface
 
 TEST_P(BadTileFileTest, ShowsItsBoxAndKeepsTheTilesAndTheMap) {
     const BadTiles bad = GetParam();
-    WriteFile(Scratch("bad.td"), Text(bad.descriptor));
-    if (!bad.bitmap.empty()) WriteFile(Scratch("bad.bmp"), bad.bitmap);
+    WriteBytes(Scratch("bad.td"), Text(bad.descriptor));
+    if (!bad.bitmap.empty()) WriteBytes(Scratch("bad.bmp"), bad.bitmap);
     PrepareWork();
     LoadRefused(kTileLoad, "bad.td", "Tile Descripter could not loaded.");
     script_.Then([this] { EXPECT_EQ(CellIndices(), before_.cells); });
@@ -179,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadTiles>& info) { return std::string(info.param.name); });
 
 TEST_F(BadFileTest, MapClaiming65535x65535FailsAtOnceAndKeepsTheMapAndTheTiles) {
-    WriteFile(Scratch("huge.map"), {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4});
+    WriteBytes(Scratch("huge.map"), {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4});
     PrepareWork();
     LoadRefused(kMapLoad, "huge.map", "Map could not loaded.");
     script_.Then([this] {

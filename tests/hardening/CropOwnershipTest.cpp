@@ -62,7 +62,7 @@ TEST_F(CropOwnershipTest, ScriptCroppingIntoALoadedPictureLeavesNoSurfaceBehind)
     const std::string script =
         "Create(3);\nLoadPicture(0, \"terrain.bmp\", 0, 0);\nLoadPicture(1, \"buildings.bmp\", 0, 0);\n"
         "CropPicture(0, 1, 0, 0, 32, 32, -16, -16);\nCropPicture(1, 1, 0, 0, 8, 8, 0, 0);\n";
-    WriteFile(Scratch("crop.txt"), {script.begin(), script.end()});
+    WriteBytes(Scratch("crop.txt"), {script.begin(), script.end()});
     script_.Then([] {
         cPictureSet pictures;
         ASSERT_TRUE(pictures.LoadScript("crop.txt"));

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "GraphicsFixture.h"
+#include "support/BmpBuilder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -20,50 +22,14 @@ struct BitmapSpec {
     std::function<DWORD(int x, int y)> value;
 };
 
-void Put(std::vector<BYTE>& out, DWORD value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<BYTE>(value >> (8 * i)));
-}
-
-std::vector<BYTE> PixelRow(const BitmapSpec& spec, int y) {
-    std::vector<BYTE> row((spec.width * spec.bitCount + 31) / 32 * 4, 0);
-    for (int x = 0; x < spec.width; ++x) {
-        const DWORD value = spec.value(x, y);
-        if (spec.bitCount < 8) {
-            const int bit = x * spec.bitCount;
-            row[bit / 8] |= static_cast<BYTE>(value << (8 - spec.bitCount - bit % 8));
-        } else {
-            for (int i = 0; i < spec.bitCount / 8; ++i) row[x * spec.bitCount / 8 + i] = static_cast<BYTE>(value >> (8 * i));
-        }
-    }
-    return row;
-}
-
 void WriteBitmap(const std::string& path, const BitmapSpec& spec) {
-    std::vector<BYTE> pixels;
-    for (int r = 0; r < spec.height; ++r) {
-        const std::vector<BYTE> row = PixelRow(spec, spec.topDown ? r : spec.height - 1 - r);
-        pixels.insert(pixels.end(), row.begin(), row.end());
-    }
-    const DWORD offset = 54 + 4 * static_cast<DWORD>(spec.palette.size());
-    std::vector<BYTE> file;
-    Put(file, 0x4D42, 2);
-    Put(file, offset + pixels.size(), 4);
-    Put(file, 0, 4);
-    Put(file, offset, 4);
-    Put(file, 40, 4);
-    Put(file, spec.width, 4);
-    Put(file, spec.topDown ? -spec.height : spec.height, 4);
-    Put(file, 1, 2);
-    Put(file, spec.bitCount, 2);
-    Put(file, 0, 4);  // BI_RGB
-    Put(file, pixels.size(), 4);
-    Put(file, 2835, 4);
-    Put(file, 2835, 4);
-    Put(file, spec.palette.size(), 4);
-    Put(file, 0, 4);
-    for (DWORD colour : spec.palette) Put(file, colour, 4);  // blue, green, red, 0
-    file.insert(file.end(), pixels.begin(), pixels.end());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+    test_support::BmpBuilder bmp;
+    bmp.width = spec.width;
+    bmp.height = spec.topDown ? -spec.height : spec.height;
+    bmp.bitCount = spec.bitCount;
+    bmp.palette.assign(spec.palette.begin(), spec.palette.end());
+    bmp.pixels = test_support::PixelRows(spec.width, spec.height, spec.bitCount, spec.topDown, spec.value);
+    ASSERT_TRUE(test_support::WriteBytes(path, bmp.Bytes())) << path;
 }
 
 // Colours whose channels (0, 0x80, 0xFF) convert the same whether channels are cut or rounded.
@@ -100,7 +66,7 @@ TEST_F(BitmapLoadTest, DepthsAndRowOrdersGiveTheExpectedSixteenBitPixels) {
         {"1 bit", {19, 3, 1, false, {0x000000, 0xFFFFFF}, index(2)}, {0x0000, 0xFFFF}},
     };
     for (const Case& c : cases) {
-        const std::string path = TempPath("depth.bmp");
+        const std::string path = test_support::TempPath("depth.bmp");
         WriteBitmap(path, c.spec);
         cPicture& picture = KeepPicture();
         ASSERT_TRUE(picture.LoadBMP(path.c_str())) << c.name;
@@ -118,7 +84,7 @@ TEST_F(BitmapLoadTest, DepthsAndRowOrdersGiveTheExpectedSixteenBitPixels) {
 
 TEST_F(BitmapLoadTest, LoadedPictureHasItsRectangleAndABlackColourKey) {
     StartDisplay();
-    const std::string path = TempPath("sheet.bmp");
+    const std::string path = test_support::TempPath("sheet.bmp");
     WriteBitmap(path, {64, 32, 24, false, {}, [](int x, int) { return x < 32 ? 0xFF0000u : 0x0000FFu; }});
     cPicture& picture = NewPicture(8, 8);
     IDirectDrawSurface7* previous = picture.GetSurface();
@@ -142,7 +108,7 @@ TEST_F(BitmapLoadTest, LoadedPictureHasItsRectangleAndABlackColourKey) {
 
 TEST_F(BitmapLoadTest, LoadedPictureTakesTheDisplaysLayout) {
     StartDisplay(testing_display::Format::Rgb555);
-    const std::string path = TempPath("red.bmp");
+    const std::string path = test_support::TempPath("red.bmp");
     WriteBitmap(path, {2, 2, 24, false, {}, [](int, int) { return 0xFF0000u; }});
     cPicture& picture = KeepPicture();
     ASSERT_TRUE(picture.LoadBMP(path.c_str()));

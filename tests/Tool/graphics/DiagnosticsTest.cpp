@@ -1,25 +1,16 @@
 #include "Tool/Diagnostics.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string LogPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("zarn_progfx_") + name)).string();
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using test_support::ReadText;
+using test_support::TempPath;
 
 TEST(Diagnostics, LogWithoutOpenLogWritesNothing) {
     EXPECT_EQ(Log("%d apples", 3), 0);
@@ -28,27 +19,27 @@ TEST(Diagnostics, LogWithoutOpenLogWritesNothing) {
 }
 
 TEST(Diagnostics, OpenedAndClosedAtOnceHoldsBannerAndEnd) {
-    const std::string path = LogPath("empty.log");
+    const std::string path = TempPath("empty.log");
     {
         std::ofstream old(path);
         old << "previous content that must go";
     }
     OpenLog(path.c_str());
     CloseLog();
-    EXPECT_EQ(ReadFile(path), "TOOL Debug Reporting\nEND");
+    EXPECT_EQ(ReadText(path), "TOOL Debug Reporting\nEND");
     CloseLog();  // the second call does nothing
-    EXPECT_EQ(ReadFile(path), "TOOL Debug Reporting\nEND");
+    EXPECT_EQ(ReadText(path), "TOOL Debug Reporting\nEND");
     std::remove(path.c_str());
 }
 
 TEST(Diagnostics, LogFormatsAndCountsWithoutAddingLineBreaks) {
-    const std::string path = LogPath("formatted.log");
+    const std::string path = TempPath("formatted.log");
     OpenLog(path.c_str());
     EXPECT_EQ(Log("tile %d of %s", 7, "grass"), 15);
     EXPECT_EQ(Log("|%5.2f|", 1.5), 7);
     CloseLog();
     EXPECT_EQ(Log("after"), 0);
-    EXPECT_EQ(ReadFile(path), "TOOL Debug Reporting\ntile 7 of grass| 1.50|END");
+    EXPECT_EQ(ReadText(path), "TOOL Debug Reporting\ntile 7 of grass| 1.50|END");
     std::remove(path.c_str());
 }
 

@@ -2,10 +2,6 @@
 
 #include "support/PlainDisplay.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 void GraphicsTest::OpenWindow(testing_display::Format format) {
     testing_display::Reset();
     testing_display::UseFormat(format);
@@ -73,7 +69,3 @@ void Fill16(cPicture& picture, WORD value) {
 }
 
 WORD Pattern(int x, int y) { return static_cast<WORD>(0x8000 | (y << 8) | x); }
-
-std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("zarn_progfx_" + std::to_string(getpid()) + "_" + name)).string();
-}

@@ -8,7 +8,6 @@
 
 #include <deque>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "Tool/cDisplay.h"
@@ -48,6 +47,3 @@ void Fill16(cPicture& picture, WORD value);
 
 // A distinct, never black value for every position of a picture up to 256 × 128.
 WORD Pattern(int x, int y);
-
-// A file path in the temporary folder, unique to this process.
-std::string TempPath(const std::string& name);

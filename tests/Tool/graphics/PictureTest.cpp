@@ -2,14 +2,15 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "GraphicsFixture.h"
 #include "Tool/cFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 using PictureTest = GraphicsTest;
+using test_support::ReadBytes;
 
 void ExpectRect(const cRect& rect, int left, int top, int right, int bottom) {
     EXPECT_EQ(rect.left, left);
@@ -21,11 +22,6 @@ void ExpectRect(const cRect& rect, int left, int top, int right, int bottom) {
 ULONG ReferenceCount(IDirectDrawSurface7* surface) {
     surface->AddRef();
     return surface->Release();
-}
-
-std::vector<BYTE> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 DWORD Field(const std::vector<BYTE>& bytes, size_t offset, int size) {
@@ -187,7 +183,7 @@ TEST_F(PictureTest, SaveBmpWritesTheDocumentedLayout) {
     StartDisplay();
     cPicture& picture = NewPicture(3, 2);
     SetPixels16(picture, [](int x, int y) { return static_cast<WORD>(0x1100 * (y + 1) + x + 1); });
-    const std::string path = TempPath("three_by_two.bmp");
+    const std::string path = test_support::TempPath("three_by_two.bmp");
     ASSERT_TRUE(picture.SaveBMP(path.c_str()));
     const std::vector<BYTE> bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 70u);
@@ -211,7 +207,7 @@ TEST_F(PictureTest, SaveBmpOfASubPictureWritesItsRectangle) {
     SetPixels16(owner, Pattern);
     cPicture sharer;
     sharer.CreateSubPicture(owner, 10, 20, 12, 23);
-    const std::string path = TempPath("sub.bmp");
+    const std::string path = test_support::TempPath("sub.bmp");
     ASSERT_TRUE(sharer.SaveBMP(path.c_str()));
     const std::vector<BYTE> bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 54u + 4 * 3);
@@ -227,7 +223,7 @@ TEST_F(PictureTest, SaveBmpOfASubPictureWritesItsRectangle) {
 TEST_F(PictureTest, SaveBmpFailsCleanly) {
     StartDisplay();
     cPicture& picture = NewPicture(4, 4);
-    const std::string path = TempPath("locked.bmp");
+    const std::string path = test_support::TempPath("locked.bmp");
     ASSERT_NE(picture.Lock(nullptr, DDLOCK_WAIT), nullptr);
     EXPECT_FALSE(picture.SaveBMP(path.c_str()));  // the lock cannot be had: no file
     EXPECT_FALSE(Exists(path));
@@ -243,7 +239,7 @@ TEST_F(PictureTest, SaveBmpFailsCleanly) {
 TEST_F(PictureTest, SaveBmpRefusesPalettisedSurfaces) {
     StartDisplay(testing_display::Format::Indexed8);
     cPicture& picture = NewPicture(4, 4);
-    const std::string path = TempPath("indexed.bmp");
+    const std::string path = test_support::TempPath("indexed.bmp");
     EXPECT_FALSE(picture.SaveBMP(path.c_str()));
     EXPECT_FALSE(Exists(path));
 }
@@ -253,16 +249,16 @@ TEST_F(PictureTest, LoadBmpFailureKeepsThePreviousContent) {
     cPicture& picture = NewPicture(8, 8);
     Fill16(picture, 0x4321);
     IDirectDrawSurface7* surface = picture.GetSurface();
-    const std::string garbage = TempPath("garbage.bmp");
+    const std::string garbage = test_support::TempPath("garbage.bmp");
     std::ofstream(garbage, std::ios::binary) << "BM this is not a bitmap";
-    for (const std::string& path : {TempPath("missing.bmp"), garbage}) {
+    for (const std::string& path : {test_support::TempPath("missing.bmp"), garbage}) {
         EXPECT_FALSE(picture.LoadBMP(path.c_str())) << path;
         EXPECT_EQ(picture.GetSurface(), surface);
         EXPECT_EQ(picture.GetState(), 1);
         ExpectRect(picture.GetRect(), 0, 0, 8, 8);
         EXPECT_EQ(picture.ReadPixel16(7, 7), 0x4321);
     }
-    cFile missing(TempPath("missing.bmp").c_str());
+    cFile missing(test_support::TempPath("missing.bmp").c_str());
     EXPECT_FALSE(picture.LoadBMP(missing));
     EXPECT_EQ(picture.GetSurface(), surface);
     std::remove(garbage.c_str());

@@ -1,34 +1,22 @@
 #include "MapTestFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <unistd.h>
 
-TempFile::TempFile(const std::string& name)
-    : path(::testing::TempDir() + "zarn_map_" + std::to_string(getpid()) + "_" + name) {
-    std::remove(path.c_str());
-}
+#include "support/TestFiles.h"
+
+TempFile::TempFile(const std::string& name) : path(test_support::TempPath("map_" + name)) { std::remove(path.c_str()); }
 
 TempFile::~TempFile() { std::remove(path.c_str()); }
 
 bool TempFile::Exists() const { return std::ifstream(path).good(); }
 
-void TempFile::Write(const Bytes& bytes) const {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+void TempFile::Write(const Bytes& bytes) const { test_support::WriteBytes(path, bytes); }
 
-Bytes TempFile::Read() const {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes TempFile::Read() const { return test_support::ReadBytes(path); }
 
 Bytes MapFileBytes(int width, int height, std::size_t cellBytes) {
-    Bytes bytes = {static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
-                   static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8)};
-    bytes.resize(4 + cellBytes, 0);
+    Bytes bytes = test_support::MapFileBytes(width, height, {});
+    bytes.resize(bytes.size() + cellBytes, 0);
     return bytes;
 }

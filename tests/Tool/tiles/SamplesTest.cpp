@@ -2,7 +2,6 @@
 // working folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -10,21 +9,16 @@
 #include "Tool/cFile.h"
 #include "Tool/cTileMap.h"
 #include "Tool/tiles/DisplayTest.h"
+#include "support/TestFiles.h"
 
 namespace {
-
-// ZARN_SAMPLES when the test runner sets it, else samples/ beside this source tree.
-std::filesystem::path SamplesFolder() {
-    if (const char* samples = std::getenv("ZARN_SAMPLES")) return samples;
-    return std::filesystem::path(__FILE__).parent_path() / "../../../samples";
-}
 
 class SamplesTest : public DisplayTest {
 protected:
     void SetUp() override {
         DisplayTest::SetUp();
         previous = std::filesystem::current_path();
-        std::filesystem::current_path(SamplesFolder());
+        std::filesystem::current_path(test_support::SamplesFolder());
     }
 
     void TearDown() override {

@@ -1,11 +1,16 @@
 // LoadImageA on bitmap files of every depth and encoding, read back through GDI into 16-bit
 // surfaces; and files that must fail cleanly.
 #include "../ddraw/DirectDrawFixture.h"
-#include "BmpBuilder.h"
+#include "support/BmpBuilder.h"
+#include "support/TestFiles.h"
 
 #include <vector>
 
 namespace {
+
+using test_support::BmpBuilder;
+using test_support::PixelRows;
+using test_support::WriteTempFile;
 
 // The test image, 4 × 2, top row first, as indexes into kPalette.
 constexpr int kIndexes[2][4] = {{1, 2, 3, 4}, {0, 5, 6, 7}};
@@ -22,35 +27,6 @@ std::uint16_t As555(std::uint32_t c) {
     return static_cast<std::uint16_t>(((c >> 9) & 0x7C00) | ((c >> 6) & 0x03E0) | ((c >> 3) & 0x001F));
 }
 
-// Rows of the file, bottom row first unless top-down, each padded to four bytes.
-std::vector<std::uint8_t> Rows(int bits, bool topDown, std::uint32_t (*encode)(int x, int y)) {
-    std::vector<std::uint8_t> out;
-    for (int row = 0; row < 2; ++row) {
-        const int y = topDown ? row : 1 - row;
-        std::vector<std::uint8_t> line;
-        std::uint32_t accumulator = 0;
-        int pending = 0;
-        for (int x = 0; x < 4; ++x) {
-            const std::uint32_t value = encode(x, y);
-            if (bits >= 8) {
-                BmpBuilder::Put(line, value, bits / 8);
-                continue;
-            }
-            accumulator = (accumulator << bits) | value;
-            pending += bits;
-            if (pending == 8) {
-                line.push_back(static_cast<std::uint8_t>(accumulator));
-                accumulator = 0;
-                pending = 0;
-            }
-        }
-        if (pending) line.push_back(static_cast<std::uint8_t>(accumulator << (8 - pending)));
-        while (line.size() % 4) line.push_back(0);
-        out.insert(out.end(), line.begin(), line.end());
-    }
-    return out;
-}
-
 std::uint32_t Bgr(int x, int y) { return ColourAt(x, y); }
 std::uint32_t Rgb555(int x, int y) { return As555(ColourAt(x, y)); }
 std::uint32_t Rgb565(int x, int y) { return As565(ColourAt(x, y)); }
@@ -65,7 +41,7 @@ BmpBuilder Image(int bits, std::uint32_t (*encode)(int, int), bool topDown = fal
     bmp.width = 4;
     bmp.height = topDown ? -2 : 2;
     bmp.bitCount = bits;
-    bmp.pixels = Rows(bits, topDown, encode);
+    bmp.pixels = PixelRows(4, 2, bits, topDown, encode);
     if (bits <= 8) bmp.palette = kPalette;
     if (bits == 4) bmp.palette.resize(16, 0);
     return bmp;

@@ -1,7 +1,8 @@
 // GDI objects and memory contexts: stock objects, selection rules, deletion, GetObjectA,
 // BitBlt clipping and FillRect with solid and system-colour brushes.
 #include "../ddraw/DirectDrawFixture.h"
-#include "BmpBuilder.h"
+#include "support/BmpBuilder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -9,14 +10,8 @@ class ObjectTest : public DirectDrawTest {
 protected:
     // A 3 × 2 bitmap loaded from a file the test writes; pixel (x, y) is RGB(x * 80, y * 80, 7).
     HBITMAP LoadSmallBitmap() {
-        BmpBuilder bmp;
-        bmp.width = 3;
-        bmp.height = 2;
-        for (int row = 1; row >= 0; --row) {
-            for (int x = 0; x < 3; ++x) bmp.pixels.insert(bmp.pixels.end(), {7, std::uint8_t(row * 80), std::uint8_t(x * 80)});
-            bmp.pixels.resize(bmp.pixels.size() + 3);
-        }
-        const std::string path = WriteTempFile("small.bmp", bmp.Bytes());
+        const std::string path = test_support::WriteTempFile(
+            "small.bmp", test_support::Bmp24(3, 2, [](int x, int y) { return x * 80 << 16 | y * 80 << 8 | 7; }));
         return static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     }
 };
