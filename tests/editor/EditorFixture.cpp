@@ -87,6 +87,15 @@ std::uint16_t Red565(std::uint16_t destination, std::uint16_t source) {
 
 std::uint16_t TilePixel(int index, int x, int y) { return Tiles().GetTile(index)->ReadPixel16(x, y); }
 
+void ExpectErrorBox(const char* text) {
+    const std::vector<testing_window::MessageBoxInfo> boxes = testing_window::OpenMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, Main());
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    ASSERT_TRUE(testing_window::AnswerMessageBox(IDOK));
+}
+
 std::vector<unsigned char> MapBytes(int width, int height, const std::vector<int>& indices) {
     std::vector<cMapCell> cells;
     for (int index : indices) cells.push_back({static_cast<std::uint16_t>(index), 0});

@@ -39,13 +39,7 @@ TEST_F(MainWindowTest, ResizeKeepsTheTopLeftCells) {
 
 TEST_F(MainWindowTest, RefusedSizeShowsAnErrorAndKeepsTheMap) {
     ResizeTo(script_, "0", "20");
-    script_.Then([] {
-        const std::vector<testing_window::MessageBoxInfo> boxes = testing_window::OpenMessageBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "Map cannot be resized.");
-        EXPECT_EQ(boxes[0].caption, "Error");
-        ASSERT_TRUE(testing_window::AnswerMessageBox(IDOK));
-    }).Then([] {
+    script_.Then([] { ExpectErrorBox("Map cannot be resized."); }).Then([] {
         EXPECT_EQ(Map().GetWidth(), 10);
         EXPECT_EQ(Map().GetHeight(), 10);
     });

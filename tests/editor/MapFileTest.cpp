@@ -17,15 +17,6 @@ namespace fs = std::filesystem;
 
 using MapFileTest = EditorFixture;
 
-void ExpectErrorBox(const char* text) {
-    const std::vector<testing_window::MessageBoxInfo> boxes = testing_window::OpenMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].owner, Main());
-    EXPECT_EQ(boxes[0].text, text);
-    EXPECT_EQ(boxes[0].caption, "Error");
-    ASSERT_TRUE(testing_window::AnswerMessageBox(IDOK));
-}
-
 std::vector<std::string> FolderEntries(const std::string& folder) {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());

@@ -54,15 +54,6 @@ std::vector<unsigned char> ClaimingBits(std::uint32_t bits) {
 
 std::vector<unsigned char> Text(const std::string& text) { return {text.begin(), text.end()}; }
 
-void ExpectErrorBox(const char* text) {
-    const std::vector<testing_window::MessageBoxInfo> boxes = testing_window::OpenMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].owner, Main());
-    EXPECT_EQ(boxes[0].text, text);
-    EXPECT_EQ(boxes[0].caption, "Error");
-    ASSERT_TRUE(testing_window::AnswerMessageBox(IDOK));
-}
-
 // Every tile's surface and rectangle.
 using TileLayout = std::vector<std::array<std::intptr_t, 5>>;
 TileLayout Layout() {
