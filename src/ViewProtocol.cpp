@@ -26,3 +26,16 @@ void PresentView(const cClipper& clipper, const cRect& screen, void (*onBindFail
     primary.Blt(&screen, g_Display.GetBackBuffer(), &screen, DDBLT_WAIT, nullptr);
     primary.SetClipper(nullptr);
 }
+
+void SetViewScrollRanges(cWindow& view, int horizontalMax, int horizontalPage, int verticalMax, int verticalPage) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMin = 0;
+    info.nMax = horizontalMax;
+    info.nPage = static_cast<UINT>(horizontalPage);
+    view.SetScrollInfo(SB_HORZ, info, true);
+    info.nMax = verticalMax;
+    info.nPage = static_cast<UINT>(verticalPage);
+    view.SetScrollInfo(SB_VERT, info, true);
+}

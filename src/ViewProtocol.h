@@ -1,6 +1,7 @@
 // What the three views share: their window class, the paint protocol (validate at once, clear
 // the view's screen rectangle of the back buffer, compose there, blit it to the primary surface
-// through the view's clipper) and most of the message table.
+// through the view's clipper), the setting of their scroll ranges and most of the message
+// table.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +23,10 @@ void BeginViewPaint(cWindow& view, cRect& client, cRect& screen);
 // view's clipper, then unbinds it. A failed binding calls `onBindFailure`, when given, and the
 // blit still runs.
 void PresentView(const cClipper& clipper, const cRect& screen, void (*onBindFailure)());
+
+// Sets the horizontal and the vertical bar to the range 0 to the maximum given, with the page
+// given, and redraws them. The positions are not set; the platform clamps them.
+void SetViewScrollRanges(cWindow& view, int horizontalMax, int horizontalPage, int verticalMax, int verticalPage);
 
 // The shared part of the message table: creation and destruction, move and size (the scroll
 // ranges follow), paint, the close box (handled, so it does nothing), no background erase,

@@ -61,16 +61,7 @@ void cBrelMapThumbWindow::UpdateScrollRanges() {
     if (!HasTiles()) return;
     cRect client;
     GetClientRect(client);
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE;
-    info.nMin = 0;
-    info.nMax = m_pTileMap->GetWidth();
-    info.nPage = client.Width();
-    SetScrollInfo(SB_HORZ, info, true);
-    info.nMax = m_pTileMap->GetHeight();
-    info.nPage = client.Height();
-    SetScrollInfo(SB_VERT, info, true);
+    SetViewScrollRanges(*this, m_pTileMap->GetWidth(), client.Width(), m_pTileMap->GetHeight(), client.Height());
 }
 
 void cBrelMapThumbWindow::OnPaint() {

@@ -60,16 +60,8 @@ void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map) {
     if (tileSet.GetCount() == 0) return;
     cRect client;
     window.GetClientRect(client);
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE;
-    info.nMin = 0;
-    info.nMax = map.GetWidth();
-    info.nPage = client.Width() / tileSet.GetTileWidth();
-    window.SetScrollInfo(SB_HORZ, info, true);
-    info.nMax = map.GetHeight();
-    info.nPage = client.Height() / tileSet.GetTileHeight();
-    window.SetScrollInfo(SB_VERT, info, true);
+    SetViewScrollRanges(window, map.GetWidth(), client.Width() / tileSet.GetTileWidth(), map.GetHeight(),
+                        client.Height() / tileSet.GetTileHeight());
 }
 
 void cBrelMapWindow::OnPaint() {

@@ -72,16 +72,8 @@ void cBrelTileWindow::UpdateScrollRanges() {
     if (!HasTiles()) return;
     cRect client;
     GetClientRect(client);
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE;
-    info.nMin = 0;
-    info.nMax = Columns - 1;
-    info.nPage = client.Width() / (m_pTileSet->GetTileWidth() + 1);
-    SetScrollInfo(SB_HORZ, info, true);
-    info.nMax = m_pTileSet->GetCount() / Columns;
-    info.nPage = client.Height() / (m_pTileSet->GetTileHeight() + 1);
-    SetScrollInfo(SB_VERT, info, true);
+    SetViewScrollRanges(*this, Columns - 1, client.Width() / (m_pTileSet->GetTileWidth() + 1),
+                        m_pTileSet->GetCount() / Columns, client.Height() / (m_pTileSet->GetTileHeight() + 1));
 }
 
 void cBrelTileWindow::OnPaint() {
