@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RectChecks.h"
+
 namespace {
 
 cRect R(int l, int t, int r, int b) {
@@ -9,12 +11,7 @@ cRect R(int l, int t, int r, int b) {
     return rect.Set(l, t, r, b);
 }
 
-void ExpectRect(const cRect& rect, int l, int t, int r, int b) {
-    EXPECT_EQ(rect.left, l);
-    EXPECT_EQ(rect.top, t);
-    EXPECT_EQ(rect.right, r);
-    EXPECT_EQ(rect.bottom, b);
-}
+using test_support::ExpectRect;
 
 TEST(cRect, ClipCases) {
     struct Case {

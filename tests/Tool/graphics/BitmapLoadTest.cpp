@@ -5,6 +5,7 @@
 
 #include "GraphicsFixture.h"
 #include "support/BmpBuilder.h"
+#include "support/RectChecks.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -92,11 +93,7 @@ TEST_F(BitmapLoadTest, LoadedPictureHasItsRectangleAndABlackColourKey) {
     ASSERT_TRUE(picture.LoadBMP(path.c_str()));
     EXPECT_EQ(previous->Release(), 0u);  // the previous surface was given up
     EXPECT_EQ(picture.GetState(), 1);
-    const cRect rect = picture.GetRect();
-    EXPECT_EQ(rect.left, 0);
-    EXPECT_EQ(rect.top, 0);
-    EXPECT_EQ(rect.right, 64);
-    EXPECT_EQ(rect.bottom, 32);
+    test_support::ExpectRect(picture.GetRect(), 0, 0, 64, 32);
     DDCOLORKEY key = {0xFFFF, 0xFFFF};
     ASSERT_EQ(picture.GetSurface()->GetColorKey(DDCKEY_SRCBLT, &key), DD_OK);
     EXPECT_EQ(key.dwColorSpaceLowValue, 0u);

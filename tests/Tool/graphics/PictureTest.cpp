@@ -5,6 +5,7 @@
 
 #include "GraphicsFixture.h"
 #include "Tool/cFile.h"
+#include "support/RectChecks.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -12,12 +13,7 @@ namespace {
 using PictureTest = GraphicsTest;
 using test_support::ReadBytes;
 
-void ExpectRect(const cRect& rect, int left, int top, int right, int bottom) {
-    EXPECT_EQ(rect.left, left);
-    EXPECT_EQ(rect.top, top);
-    EXPECT_EQ(rect.right, right);
-    EXPECT_EQ(rect.bottom, bottom);
-}
+using test_support::ExpectRect;
 
 ULONG ReferenceCount(IDirectDrawSurface7* surface) {
     surface->AddRef();

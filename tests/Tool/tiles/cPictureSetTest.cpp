@@ -7,6 +7,7 @@
 
 #include "Tool/tiles/DisplayTest.h"
 #include "Tool/tiles/TileTestFiles.h"
+#include "support/RectChecks.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ void RunScript(cPictureSet& set, const TempFolder& folder, const std::string& te
 
 void ExpectRect(cPicture* picture, int left, int top, int right, int bottom) {
     ASSERT_NE(picture, nullptr);
-    cRect rect = picture->GetRect();
-    EXPECT_EQ(rect.left, left);
-    EXPECT_EQ(rect.top, top);
-    EXPECT_EQ(rect.right, right);
-    EXPECT_EQ(rect.bottom, bottom);
+    test_support::ExpectRect(picture->GetRect(), left, top, right, bottom);
 }
 
 TEST(PictureArrayTest, CreateMakesEmptyPicturesAndRefusesCountsItCannotHave) {
