@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RectChecks.h"
+#include "support/TestRects.h"
 
 namespace {
 
-cRect R(int l, int t, int r, int b) {
-    cRect rect;
-    return rect.Set(l, t, r, b);
-}
-
 using test_support::ExpectRect;
+using test_support::MakeRect;
 
 TEST(cRect, ClipCases) {
     struct Case {
@@ -19,14 +15,14 @@ TEST(cRect, ClipCases) {
         bool overlaps;
         cRect clipped;
     };
-    const cRect a = R(0, 0, 100, 100);
+    const cRect a = MakeRect(0, 0, 100, 100);
     const Case cases[] = {
-        {R(100, 0, 150, 50), false, R(100, 0, 150, 50)},   // touches the right edge only
-        {R(0, -50, 50, 0), false, R(0, -50, 50, 0)},       // touches the top edge only
-        {R(10, 10, 20, 20), true, R(10, 10, 20, 20)},      // wholly inside
-        {R(-10, -10, 200, 200), true, R(0, 0, 100, 100)},  // covers the clipping rectangle
-        {R(-10, 50, 50, 150), true, R(0, 50, 50, 100)},
-        {R(60, 90, 40, 95), true, R(60, 90, 40, 95)},      // inverted but passing: stays inverted
+        {MakeRect(100, 0, 150, 50), false, MakeRect(100, 0, 150, 50)},   // touches the right edge only
+        {MakeRect(0, -50, 50, 0), false, MakeRect(0, -50, 50, 0)},       // touches the top edge only
+        {MakeRect(10, 10, 20, 20), true, MakeRect(10, 10, 20, 20)},      // wholly inside
+        {MakeRect(-10, -10, 200, 200), true, MakeRect(0, 0, 100, 100)},  // covers the clipping rectangle
+        {MakeRect(-10, 50, 50, 150), true, MakeRect(0, 50, 50, 100)},
+        {MakeRect(60, 90, 40, 95), true, MakeRect(60, 90, 40, 95)},      // inverted but passing: stays inverted
     };
     for (const Case& c : cases) {
         cRect b = c.b;
@@ -37,7 +33,7 @@ TEST(cRect, ClipCases) {
 }
 
 TEST(cRect, NormalizeValidityAndSize) {
-    cRect r = R(10, 20, 0, 5);
+    cRect r = MakeRect(10, 20, 0, 5);
     EXPECT_EQ(r.Width(), -10);
     EXPECT_EQ(r.Height(), -15);
     EXPECT_FALSE(r.IsValid());
@@ -46,18 +42,18 @@ TEST(cRect, NormalizeValidityAndSize) {
     EXPECT_TRUE(r.IsValid());
     r.Normalize();
     ExpectRect(r, 0, 5, 10, 20);
-    EXPECT_FALSE(R(0, 0, 0, 10).IsValid());
-    EXPECT_FALSE(R(0, 0, 10, 0).IsValid());
+    EXPECT_FALSE(MakeRect(0, 0, 0, 10).IsValid());
+    EXPECT_FALSE(MakeRect(0, 0, 10, 0).IsValid());
 }
 
 TEST(cRect, ArithmeticFollowsEdges) {
-    cRect r = R(1, 2, 3, 4);
+    cRect r = MakeRect(1, 2, 3, 4);
     r += cPoint(10, 20);
     ExpectRect(r, 11, 22, 13, 24);
     ExpectRect(r - cPoint(10, 20), 1, 2, 3, 4);
     ExpectRect(r, 11, 22, 13, 24);
-    ExpectRect(R(5, 5, 9, 9) - R(1, 2, 3, 4), 4, 3, 6, 5);
-    r += R(1, 1, -1, -1);
+    ExpectRect(MakeRect(5, 5, 9, 9) - MakeRect(1, 2, 3, 4), 4, 3, 6, 5);
+    r += MakeRect(1, 1, -1, -1);
     ExpectRect(r, 12, 23, 12, 23);
 }
 

@@ -3,8 +3,11 @@
 #include "GraphicsFixture.h"
 #include "Tool/Assert.h"
 #include "Tool/DrawShadowText.h"
+#include "support/TestRects.h"
 
 namespace {
+
+using test_support::MakeRect;
 
 constexpr WORD kBackground = 0x0421;
 
@@ -35,11 +38,6 @@ protected:
     cPicture* source = nullptr;
 };
 
-cRect R(int left, int top, int right, int bottom) {
-    cRect rect;
-    return rect.Set(left, top, right, bottom);
-}
-
 TEST_F(BltTest, BltFastClipsTheDestinationAndTheSourceFollows) {
     struct Case {
         int x, y;
@@ -61,16 +59,16 @@ TEST_F(BltTest, BltFastClipsTheDestinationAndTheSourceFollows) {
 TEST_F(BltTest, BltFastThatClipsEverythingDrawsNothingAndSucceeds) {
     for (const auto& [x, y] : {std::pair{100, 0}, {0, 100}, {-32, 0}, {0, -32}, {5000, -5000}})
         EXPECT_TRUE(dest->BltFast(x, y, *source, nullptr, DDBLTFAST_WAIT)) << x << "," << y;
-    cRect outside = R(32, 0, 40, 8);
+    cRect outside = MakeRect(32, 0, 40, 8);
     EXPECT_TRUE(dest->BltFast(0, 0, *source, &outside, DDBLTFAST_WAIT));
-    cRect inverted = R(8, 8, 4, 12);
+    cRect inverted = MakeRect(8, 8, 4, 12);
     EXPECT_TRUE(dest->BltFast(0, 0, *source, &inverted, DDBLTFAST_WAIT));
     ExpectUntouched();
 }
 
 TEST_F(BltTest, BltFastWithASourceRectangleClipsItToTheSource) {
     // Source (-4, 28, 8, 40) keeps (0, 28, 8, 32) and moves the destination by (4, 0).
-    cRect part = R(-4, 28, 8, 40);
+    cRect part = MakeRect(-4, 28, 8, 40);
     EXPECT_TRUE(dest->BltFast(10, 10, *source, &part, DDBLTFAST_WAIT));
     ExpectDestination(14, 10, 22, 14, [](int x, int y) { return Pattern(x - 14, y - 10 + 28); });
 }
@@ -84,7 +82,7 @@ TEST_F(BltTest, SubPicturesMeasureSourcesFromTheirRectangleAndClipToIt) {
     EXPECT_TRUE(window.BltFast(55, 45, tile, nullptr, DDBLTFAST_WAIT));
     ExpectDestination(55, 50, 60, 60, [](int x, int y) { return Pattern(16 + x - 55, 16 + y - 45); });
     Fill16(*dest, kBackground);
-    cRect part = R(2, 3, 6, 5);
+    cRect part = MakeRect(2, 3, 6, 5);
     EXPECT_TRUE(dest->BltFast(0, 0, tile, &part, DDBLTFAST_WAIT));
     ExpectDestination(0, 0, 4, 2, [](int x, int y) { return Pattern(18 + x, 19 + y); });
 }
@@ -99,14 +97,14 @@ TEST_F(BltTest, BltScalesAndClipsBothSides) {
     cPicture& half = NewPicture(50, 50);
     SetPixels16(half, Pattern);
     // (-50, 0, 50, 100) from 50 × 50: scale 2 × 2; D becomes (0, 0, 50, 100), S (25, 0, 50, 50).
-    cRect wide = R(-50, 0, 50, 100);
+    cRect wide = MakeRect(-50, 0, 50, 100);
     EXPECT_TRUE(dest->Blt(&wide, half, nullptr, DDBLT_WAIT, nullptr));
     ExpectDestination(0, 0, 50, 100, [](int x, int y) { return Pattern(25 + x / 2, y / 2); });
 
     // Source (-8, -8, 8, 8) onto (0, 0, 32, 32): S is clipped to (0, 0, 8, 8), D to (16, 16, 32, 32).
     Fill16(*dest, kBackground);
-    cRect target = R(0, 0, 32, 32);
-    cRect corner = R(-8, -8, 8, 8);
+    cRect target = MakeRect(0, 0, 32, 32);
+    cRect corner = MakeRect(-8, -8, 8, 8);
     EXPECT_TRUE(dest->Blt(&target, *source, &corner, DDBLT_WAIT, nullptr));
     ExpectDestination(16, 16, 32, 32, [](int x, int y) { return Pattern((x - 16) / 2, (y - 16) / 2); });
 
@@ -117,15 +115,15 @@ TEST_F(BltTest, BltScalesAndClipsBothSides) {
 }
 
 TEST_F(BltTest, BltOfRectanglesWithoutAreaDrawsNothingAndSucceeds) {
-    const cRect empties[] = {R(10, 10, 10, 50), R(10, 10, 50, 10), R(50, 10, 10, 50)};
+    const cRect empties[] = {MakeRect(10, 10, 10, 50), MakeRect(10, 10, 50, 10), MakeRect(50, 10, 10, 50)};
     for (cRect empty : empties) {
         EXPECT_TRUE(dest->Blt(&empty, *source, nullptr, DDBLT_WAIT, nullptr));
-        cRect target = R(0, 0, 20, 20);
+        cRect target = MakeRect(0, 0, 20, 20);
         EXPECT_TRUE(dest->Blt(&target, *source, &empty, DDBLT_WAIT, nullptr));
     }
-    cRect away = R(200, 0, 300, 50);
+    cRect away = MakeRect(200, 0, 300, 50);
     EXPECT_TRUE(dest->Blt(&away, *source, nullptr, DDBLT_WAIT, nullptr));
-    cRect outsideSource = R(40, 0, 50, 10);
+    cRect outsideSource = MakeRect(40, 0, 50, 10);
     EXPECT_TRUE(dest->Blt(nullptr, *source, &outsideSource, DDBLT_WAIT, nullptr));
     ExpectUntouched();
 }
@@ -161,7 +159,7 @@ TEST_F(BltTest, BltAtIsRelativeToTheDestinationsRectangle) {
 }
 
 TEST_F(BltTest, ColorFill) {
-    cRect part = R(10, 20, 30, 25);
+    cRect part = MakeRect(10, 20, 30, 25);
     EXPECT_TRUE(dest->ColorFill(&part, 0xF00F));
     ExpectDestination(10, 20, 30, 25, [](int, int) { return 0xF00F; });
     // Without a rectangle a sub-picture fills the whole shared surface.
@@ -169,7 +167,7 @@ TEST_F(BltTest, ColorFill) {
     corner.CreateSubPicture(*dest, 0, 0, 10, 10);
     EXPECT_TRUE(corner.ColorFill(nullptr, 0x0F0F));
     ExpectDestination(0, 0, 100, 100, [](int, int) { return 0x0F0F; });
-    cRect outside = R(90, 90, 110, 110);  // not clipped here: DirectDraw refuses it
+    cRect outside = MakeRect(90, 90, 110, 110);  // not clipped here: DirectDraw refuses it
     EXPECT_FALSE(dest->ColorFill(&outside, 0));
 }
 

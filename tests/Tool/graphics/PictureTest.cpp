@@ -5,7 +5,7 @@
 
 #include "GraphicsFixture.h"
 #include "Tool/cFile.h"
-#include "support/RectChecks.h"
+#include "support/TestRects.h"
 #include "support/TestFiles.h"
 
 namespace {

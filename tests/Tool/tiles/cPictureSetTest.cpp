@@ -7,7 +7,7 @@
 
 #include "Tool/tiles/DisplayTest.h"
 #include "Tool/tiles/TileTestFiles.h"
-#include "support/RectChecks.h"
+#include "support/TestRects.h"
 
 namespace {
 

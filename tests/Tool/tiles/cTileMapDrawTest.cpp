@@ -8,8 +8,11 @@
 #include "Tool/tiles/AssertionLog.h"
 #include "Tool/tiles/DisplayTest.h"
 #include "Tool/tiles/TileTestFiles.h"
+#include "support/TestRects.h"
 
 namespace {
+
+using test_support::MakeRect;
 
 constexpr WORD kMarker = 0x1234;
 
@@ -65,11 +68,6 @@ protected:
     cPicture* target = nullptr;
 };
 
-cRect Rect(int left, int top, int right, int bottom) {
-    cRect rect;
-    return rect.Set(left, top, right, bottom);
-}
-
 TEST_F(TileMapDrawTest, PlacesTheFirstTileAndFillsOnlyWhenTheSourceIsClipped) {
     LoadTiles();
     const struct {
@@ -80,28 +78,28 @@ TEST_F(TileMapDrawTest, PlacesTheFirstTileAndFillsOnlyWhenTheSourceIsClipped) {
         std::vector<Probe> probes;
     } cases[] = {
         {"inside the map: columns 1 to 4 and rows 2 to 5, the first tile at (-8, -6)",
-         Rect(40, 70, 140, 170), 0, 0,
+         MakeRect(40, 70, 140, 170), 0, 0,
          {{0, 0, 2, 1}, {23, 25, 2, 1}, {24, 0, 2, 2}, {119, 121, 5, 4}, {120, 10, kUntouched}, {10, 122, kUntouched}}},
         {"left of the map: drawing starts at map pixel 0, the first tile at (30, 10), the target cleared",
-         Rect(-20, 0, 100, 100), 10, 10,
+         MakeRect(-20, 0, 100, 100), 10, 10,
          {{29, 10, kCleared}, {30, 10, 0, 0}, {62, 42, 1, 1}, {157, 137, 3, 3}, {158, 10, kCleared}, {390, 390, kCleared}}},
         {"left of the target: left becomes 20, the first tile at (-20, 5), nothing cleared",
-         Rect(0, 0, 100, 100), -20, 5,
+         MakeRect(0, 0, 100, 100), -20, 5,
          {{11, 5, 0, 0}, {12, 5, 0, 1}, {0, 4, kUntouched}, {107, 132, 3, 3}, {108, 5, kUntouched}, {107, 133, kUntouched}}},
         {"the whole map: the right edge equals the map's width, so the target is cleared first",
-         Rect(0, 0, 320, 320), 0, 0,
+         MakeRect(0, 0, 320, 320), 0, 0,
          {{0, 0, 0, 0}, {319, 319, 9, 9}, {320, 0, kCleared}, {0, 320, kCleared}}},
         {"one pixel less on each side is inside the map: nothing cleared",
-         Rect(0, 0, 319, 319), 0, 0,
+         MakeRect(0, 0, 319, 319), 0, 0,
          {{0, 0, 0, 0}, {319, 319, 9, 9}, {320, 0, kUntouched}, {0, 320, kUntouched}}},
         {"a right edge on a tile boundary draws the column starting there",
-         Rect(0, 0, 64, 32), 0, 0,
+         MakeRect(0, 0, 64, 32), 0, 0,
          {{70, 40, 1, 2}, {96, 0, kUntouched}, {0, 64, kUntouched}}},
         {"above the map: the first row at the destination, the top edge clipped",
-         Rect(32, -8, 96, 64), 0, 0,
+         MakeRect(32, -8, 96, 64), 0, 0,
          {{0, 7, kCleared}, {0, 8, 0, 1}, {63, 39, 0, 2}, {0, 40, 1, 1}}},
         {"beyond the map's right edge: nothing but the fill",
-         Rect(400, 0, 500, 100), 0, 0,
+         MakeRect(400, 0, 500, 100), 0, 0,
          {{0, 0, kCleared}, {200, 200, kCleared}}},
     };
     for (const auto& c : cases) {
@@ -113,10 +111,10 @@ TEST_F(TileMapDrawTest, PlacesTheFirstTileAndFillsOnlyWhenTheSourceIsClipped) {
 }
 
 TEST_F(TileMapDrawTest, DrawsNothingWithoutTilesOrWithoutTheDrawFlag) {
-    EXPECT_FALSE(map.Draw(*target, 0, 0, Rect(-20, 0, 100, 100), true));
+    EXPECT_FALSE(map.Draw(*target, 0, 0, MakeRect(-20, 0, 100, 100), true));
     ExpectProbes({{0, 0, kUntouched}, {50, 50, kUntouched}});
     LoadTiles();
-    EXPECT_TRUE(map.Draw(*target, 10, 10, Rect(-20, 0, 100, 100), false));
+    EXPECT_TRUE(map.Draw(*target, 10, 10, MakeRect(-20, 0, 100, 100), false));
     ExpectProbes({{0, 0, kUntouched}, {50, 50, kUntouched}});
 }
 
@@ -124,18 +122,18 @@ TEST_F(TileMapDrawTest, SkipsCellsThatNameNoTile) {
     LoadTiles();
     map.SetTile(0, 0, 100);
     map.SetTile(0, 2, 65535);
-    EXPECT_TRUE(map.Draw(*target, 0, 0, Rect(0, 0, 96, 32), true));
+    EXPECT_TRUE(map.Draw(*target, 0, 0, MakeRect(0, 0, 96, 32), true));
     ExpectProbes({{5, 5, kUntouched}, {40, 5, 0, 1}, {70, 5, kUntouched}});
 }
 
 TEST_F(TileMapDrawTest, AMapWithoutCellsDrawsNoCell) {
     LoadTiles();
     map.Free();
-    EXPECT_TRUE(map.Draw(*target, 0, 0, Rect(0, 0, 100, 100), true));
+    EXPECT_TRUE(map.Draw(*target, 0, 0, MakeRect(0, 0, 100, 100), true));
     ExpectProbes({{5, 5, kUntouched}});
     cTileMap empty;
     ASSERT_TRUE(empty.LoadTileSet("sheet.td"));
-    EXPECT_TRUE(empty.Draw(*target, 0, 0, Rect(0, 0, 100, 100), true));
+    EXPECT_TRUE(empty.Draw(*target, 0, 0, MakeRect(0, 0, 100, 100), true));
     ExpectProbes({{5, 5, kCleared}});
     empty.ReleaseTileSet();
 }

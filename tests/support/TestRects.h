@@ -1,4 +1,4 @@
-// The check that a rectangle has the given sides, each side its own expectation.
+// Rectangles in tests: made from their four sides, and checked against them side by side.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +6,11 @@
 #include "Tool/cRect.h"
 
 namespace test_support {
+
+inline cRect MakeRect(int left, int top, int right, int bottom) {
+    cRect rect;
+    return rect.Set(left, top, right, bottom);
+}
 
 inline void ExpectRect(const cRect& rect, int left, int top, int right, int bottom) {
     EXPECT_EQ(rect.left, left);
