@@ -14,7 +14,7 @@ using BitmapLoadTest = GraphicsTest;
 
 // A bitmap file for the test to write: `value` gives each pixel's stored value (a palette
 // index, or the packed colour of 16, 24 and 32 bits).
-struct BitmapSpec {
+struct BitmapShape {
     int width;
     int height;
     int bitCount;
@@ -23,13 +23,13 @@ struct BitmapSpec {
     std::function<DWORD(int x, int y)> value;
 };
 
-void WriteBitmap(const std::string& path, const BitmapSpec& spec) {
+void WriteBitmap(const std::string& path, const BitmapShape& shape) {
     test_support::BmpBuilder bmp;
-    bmp.width = spec.width;
-    bmp.height = spec.topDown ? -spec.height : spec.height;
-    bmp.bitCount = spec.bitCount;
-    bmp.palette.assign(spec.palette.begin(), spec.palette.end());
-    bmp.pixels = test_support::PixelRows(spec.width, spec.height, spec.bitCount, spec.topDown, spec.value);
+    bmp.width = shape.width;
+    bmp.height = shape.topDown ? -shape.height : shape.height;
+    bmp.bitCount = shape.bitCount;
+    bmp.palette.assign(shape.palette.begin(), shape.palette.end());
+    bmp.pixels = test_support::PixelRows(shape.width, shape.height, shape.bitCount, shape.topDown, shape.value);
     ASSERT_TRUE(test_support::WriteBytes(path, bmp.Bytes())) << path;
 }
 
@@ -54,7 +54,7 @@ TEST_F(BitmapLoadTest, DepthsAndRowOrdersGiveTheExpectedSixteenBitPixels) {
     const std::vector<DWORD> palette(std::begin(kColours), std::end(kColours));
     struct Case {
         const char* name;
-        BitmapSpec spec;
+        BitmapShape shape;
         std::vector<WORD> expected;  // at ColourIndex(x, y, its size)
     };
     const Case cases[] = {
@@ -68,16 +68,16 @@ TEST_F(BitmapLoadTest, DepthsAndRowOrdersGiveTheExpectedSixteenBitPixels) {
     };
     for (const Case& c : cases) {
         const std::string path = test_support::TempPath("depth.bmp");
-        WriteBitmap(path, c.spec);
+        WriteBitmap(path, c.shape);
         cPicture& picture = KeepPicture();
         ASSERT_TRUE(picture.LoadBMP(path.c_str())) << c.name;
-        EXPECT_EQ(picture.GetWidth(), c.spec.width) << c.name;
-        EXPECT_EQ(picture.GetHeight(), c.spec.height) << c.name;
+        EXPECT_EQ(picture.GetWidth(), c.shape.width) << c.name;
+        EXPECT_EQ(picture.GetHeight(), c.shape.height) << c.name;
         const std::vector<WORD> pixels = Pixels16(picture);
         const int count = static_cast<int>(c.expected.size());
-        for (int y = 0; y < c.spec.height; ++y)
-            for (int x = 0; x < c.spec.width; ++x)
-                ASSERT_EQ(pixels[y * c.spec.width + x], c.expected[ColourIndex(x, y, count)])
+        for (int y = 0; y < c.shape.height; ++y)
+            for (int x = 0; x < c.shape.width; ++x)
+                ASSERT_EQ(pixels[y * c.shape.width + x], c.expected[ColourIndex(x, y, count)])
                     << c.name << " at " << x << "," << y;
         std::remove(path.c_str());
     }
