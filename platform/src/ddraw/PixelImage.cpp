@@ -1,9 +1,24 @@
 #include "ddraw/PixelImage.h"
 
+#include "core/WindowBacking.h"
+
 #include <climits>
 #include <cstring>
 
 namespace platform {
+
+bool WindowImage(HWND window, PixelImage* image) {
+    PixelBuffer backing;
+    if (!GetWindowBacking(window, &backing) || !backing.bits) return false;
+    *image = PixelImage{};
+    image->bits = reinterpret_cast<std::uint8_t*>(backing.bits);
+    image->width = backing.width;
+    image->height = backing.height;
+    image->pitch = backing.stride;
+    image->layout = PixelLayout::Rgb32;
+    image->fixedBits = 0xFF000000;
+    return true;
+}
 
 std::uint32_t ReadRaw(const PixelImage& image, int x, int y) {
     const std::uint8_t* row = image.Row(y);

@@ -21,6 +21,10 @@ struct PixelImage {
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
+// The client backing image of a live window as a 32-bit image whose pixels are written opaque,
+// as Qt shows them; false for an unknown window or one without pixels.
+bool WindowImage(HWND window, PixelImage* image);
+
 std::uint32_t ReadRaw(const PixelImage& image, int x, int y);
 void WriteRaw(const PixelImage& image, int x, int y, std::uint32_t raw);
 

@@ -65,19 +65,12 @@ HRESULT Surface::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 source, LPRECT source
 // a window lands in that window's client backing image, clipped to its client area.
 HRESULT Surface::BlitToWindow(const RECT& destRect, Surface* source, const RECT& sourceRect) {
     const HWND window = clipper_->Window();
-    PixelBuffer backing;
-    if (!GetWindowBacking(window, &backing) || !backing.bits) return DD_OK;
+    PixelImage client;
+    if (!WindowImage(window, &client)) return DD_OK;
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
-    PixelImage client;
-    client.bits = reinterpret_cast<std::uint8_t*>(backing.bits);
-    client.width = backing.width;
-    client.height = backing.height;
-    client.pitch = backing.stride;
-    client.layout = PixelLayout::Rgb32;
-    client.fixedBits = 0xFF000000;
     const RECT local = Offset(destRect, -origin.x, -origin.y);
-    const RECT visible = {0, 0, backing.width, backing.height};
+    const RECT visible = {0, 0, client.width, client.height};
     StretchConvertPixels(source->Image(), sourceRect, client, local, visible);
     const RECT changed = {std::max(local.left, visible.left), std::max(local.top, visible.top),
                           std::min(local.right, visible.right), std::min(local.bottom, visible.bottom)};

@@ -47,18 +47,7 @@ bool SelectedAnywhere(HGDIOBJ object) {
 
 bool TargetOf(const DeviceContext* dc, PixelImage* image) {
     switch (dc->kind) {
-        case DeviceContext::Kind::Window: {
-            PixelBuffer backing;
-            if (!GetWindowBacking(dc->window, &backing) || !backing.bits) return false;
-            *image = PixelImage{};
-            image->bits = reinterpret_cast<std::uint8_t*>(backing.bits);
-            image->width = backing.width;
-            image->height = backing.height;
-            image->pitch = backing.stride;
-            image->layout = PixelLayout::Rgb32;
-            image->fixedBits = 0xFF000000;
-            return true;
-        }
+        case DeviceContext::Kind::Window: return WindowImage(dc->window, image);
         case DeviceContext::Kind::Surface: *image = dc->surfaceImage; return true;
         case DeviceContext::Kind::Memory: *image = dc->bitmap->Image(); return true;
     }
