@@ -1,68 +1,12 @@
-// Creation, ownership and queries of pictures.
+// Ownership and queries of pictures; surfaces are made in cPictureCreate.cpp, so that code that
+// only holds pictures needs no display.
 #include "Tool/cPicture.h"
 
 #include <cstring>
 
-#include "Tool/cDisplay.h"
-
-namespace {
-
-DDSURFACEDESC2 EmptySurfaceDesc() {
-    DDSURFACEDESC2 desc;
-    std::memset(&desc, 0, sizeof(desc));
-    desc.dwSize = sizeof(desc);
-    return desc;
-}
-
-}  // namespace
-
 cPicture::cPicture() : m_pSurface(nullptr), m_State(0), m_OffsetX(0), m_OffsetY(0), m_Pitch(0), m_hSavedObject(nullptr) {
     m_LockRect.Set(0, 0, 0, 0);
     m_Rect.Set(0, 0, 0, 0);
-}
-
-bool cPicture::CreatePrimary(int backBufferCount) {
-    IDirectDraw7* directDraw = g_Display.GetDirectDraw();
-    if (!directDraw) return false;
-    DDSURFACEDESC2 desc = EmptySurfaceDesc();
-    if (backBufferCount > 0) {
-        desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-        desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
-        desc.dwBackBufferCount = backBufferCount;
-    } else {
-        desc.dwFlags = DDSD_CAPS;
-        desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
-    }
-    if (directDraw->CreateSurface(&desc, &m_pSurface, nullptr) != DD_OK) return false;
-    m_State = 1;
-    SetOwnedRectFromSurface();
-    return true;
-}
-
-bool cPicture::CreateOffscreen(int width, int height, DWORD caps) {
-    IDirectDraw7* directDraw = g_Display.GetDirectDraw();
-    if (!directDraw) return false;
-    DDSURFACEDESC2 desc = EmptySurfaceDesc();
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.ddsCaps.dwCaps = caps | DDSCAPS_OFFSCREENPLAIN;
-    desc.dwWidth = width;
-    desc.dwHeight = height;
-    if (directDraw->CreateSurface(&desc, &m_pSurface, nullptr) != DD_OK) return false;
-    m_State = 1;
-    m_Rect.Set(0, 0, width, height);
-    return true;
-}
-
-bool cPicture::CreateLike(const cPicture& other) {
-    IDirectDraw7* directDraw = g_Display.GetDirectDraw();
-    DDSURFACEDESC2 desc = EmptySurfaceDesc();
-    if (!directDraw || other.GetSurfaceDesc(desc) != DD_OK) return false;
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    if (directDraw->CreateSurface(&desc, &m_pSurface, nullptr) != DD_OK) return false;
-    m_Rect = other.m_Rect;
-    m_State = 1;
-    return true;
 }
 
 // A picture that owned another surface gives it up first, and one cut from the surface it owns
@@ -153,4 +97,11 @@ void cPicture::SetOwnedRectFromSurface() {
     DDSURFACEDESC2 desc = EmptySurfaceDesc();
     GetSurfaceDesc(desc);
     m_Rect.Set(0, 0, desc.dwWidth, desc.dwHeight);
+}
+
+DDSURFACEDESC2 cPicture::EmptySurfaceDesc() {
+    DDSURFACEDESC2 desc;
+    std::memset(&desc, 0, sizeof(desc));
+    desc.dwSize = sizeof(desc);
+    return desc;
 }

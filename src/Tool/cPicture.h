@@ -81,6 +81,7 @@ public:
     bool BlendBltAtOffset(int x, int y, cPicture& source, int mode);
 
 private:
+    static DDSURFACEDESC2 EmptySurfaceDesc();  // zeroed, with its size set
     void* LockSurface(const cRect& lockRect, DWORD flags, DDSURFACEDESC2& desc);
     static bool ClipSource(const cRect& area, cRect& source, int& x, int& y);
     static bool ClipFollowing(const cRect& area, cRect& dest, cRect& source);

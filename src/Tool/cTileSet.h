@@ -6,6 +6,8 @@
 
 class cTileSet {
 public:
+    static constexpr int TileSize = 32;  // the side of every tile, in pixels
+
     cTileSet();
     virtual ~cTileSet();
     cTileSet(const cTileSet&) = delete;
