@@ -9,6 +9,12 @@
 
 class cMapGrid {
 public:
+    // The cell array, in memory of its own from the system.
+    struct ReleaseCells {
+        void operator()(cMapCell* array) const;
+    };
+    using Cells = std::unique_ptr<cMapCell[], ReleaseCells>;
+
     cMapGrid();
     virtual ~cMapGrid();
     cMapGrid(const cMapGrid&) = delete;
@@ -40,7 +46,7 @@ private:
         return static_cast<std::ptrdiff_t>(row) * width + column;
     }
 
-    std::unique_ptr<cMapCell[]> cells;
+    Cells cells;
     int width;
     int height;
 };

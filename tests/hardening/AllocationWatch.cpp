@@ -1,5 +1,7 @@
 #include "AllocationWatch.h"
 
+#include <windows.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -12,6 +14,11 @@ std::size_t g_largestRequest = 0;
 void* Allocate(std::size_t size) {
     if (size > g_largestRequest) g_largestRequest = size;
     return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocateZeroed(std::size_t size) {
+    if (size > g_largestRequest) g_largestRequest = size;
+    return std::calloc(1, size);
 }
 
 void* AllocateOrThrow(std::size_t size) {
@@ -36,3 +43,10 @@ void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
 void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
+
+// Map cells come from the system through the layer.
+LPVOID WINAPI VirtualAlloc(LPVOID, SIZE_T size, DWORD, DWORD) { return hardening_test::AllocateZeroed(size); }
+BOOL WINAPI VirtualFree(LPVOID address, SIZE_T, DWORD) {
+    std::free(address);
+    return TRUE;
+}

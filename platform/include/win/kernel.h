@@ -1,4 +1,4 @@
-// Kernel services: last error, system messages, string length.
+// Kernel services: last error, system messages, string length, memory from the system.
 #pragma once
 #include "base.h"
 
@@ -59,3 +59,17 @@ DWORD WINAPI FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD 
                             DWORD size, va_list* arguments);
 
 int WINAPI lstrlenA(LPCSTR text);
+
+typedef std::size_t SIZE_T;
+
+#define MEM_COMMIT 0x00001000
+#define MEM_RESERVE 0x00002000
+#define MEM_RELEASE 0x00008000
+#define PAGE_READWRITE 0x04
+
+// A new region of `size` bytes, zeroed, page-aligned and committed: the address must be null,
+// the type MEM_COMMIT | MEM_RESERVE and the protection PAGE_READWRITE. Null, with the last
+// error set, when the memory is not there or the arguments ask for anything else.
+LPVOID WINAPI VirtualAlloc(LPVOID address, SIZE_T size, DWORD allocationType, DWORD protect);
+// Releases a whole region VirtualAlloc gave (size 0, MEM_RELEASE).
+BOOL WINAPI VirtualFree(LPVOID address, SIZE_T size, DWORD freeType);

@@ -1,4 +1,4 @@
-#include "ArrayAllocationWatch.h"
+#include "CellMemoryWatch.h"
 
 #include "Tool/cMapGrid.h"
 #include "Tool/cTileMap.h"
@@ -44,7 +44,7 @@ TEST(cMapGrid, FailedCreateLeavesNoSizeWithoutCells) {
     for (const auto& c : cases) {
         cMapGrid grid;
         ASSERT_TRUE(grid.Create(4, 4));
-        ArrayAllocationWatch watch;
+        CellMemoryWatch watch;
         EXPECT_FALSE(grid.Create(c.rows, c.columns)) << c.rows << " x " << c.columns;
         EXPECT_FALSE(grid.HasCells());
         EXPECT_EQ(grid.GetWidth(), 0);

@@ -1,4 +1,4 @@
-#include "ArrayAllocationWatch.h"
+#include "CellMemoryWatch.h"
 
 #include "Tool/cTileMap.h"
 
@@ -108,7 +108,7 @@ TEST(cTileMapResize, FailedAllocationLeavesTheMapAsItWasOrEmpty) {
         ASSERT_TRUE(map.CreateMap(4, 4));
         Mark(map);
         const std::vector<cMapCell> before = CellsOf(map);
-        ArrayAllocationWatch watch;
+        CellMemoryWatch watch;
         watch.Fail(c.passing, c.failing);
         const bool resized = map.Resize(6, 6);
         watch.Fail(0, 0);

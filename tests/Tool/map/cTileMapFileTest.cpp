@@ -1,4 +1,4 @@
-#include "ArrayAllocationWatch.h"
+#include "CellMemoryWatch.h"
 #include "MapTestFiles.h"
 
 #include "Tool/cFile.h"
@@ -122,7 +122,7 @@ TEST(cTileMapFile, HugeHeaderOnATinyFileFailsWithoutAllocatingTheCells) {
     source.Write(MapFileBytes(65535, 65535, 8));
     cTileMap map;
     ASSERT_TRUE(map.CreateMap(10, 10));
-    ArrayAllocationWatch watch;
+    CellMemoryWatch watch;
     EXPECT_FALSE(LoadFrom(source, map));
     EXPECT_LT(watch.LargestRequest(), std::size_t{1} << 20);
 }

@@ -1,0 +1,54 @@
+#include "CellMemoryWatch.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace {
+
+int g_passing = 0;
+int g_failing = 0;
+std::size_t g_largestRequest = 0;
+
+// Counts the request against the passing and failing allocations still to come.
+bool NextAllocationFails() {
+    if (g_passing > 0) {
+        --g_passing;
+        return false;
+    }
+    if (g_failing == 0) return false;
+    --g_failing;
+    return true;
+}
+
+void* Allocate(std::size_t size) {
+    if (size > g_largestRequest) g_largestRequest = size;
+    if (NextAllocationFails() || size > CellMemoryWatch::RefusedAbove) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    return std::calloc(1, size);
+}
+
+}  // namespace
+
+CellMemoryWatch::CellMemoryWatch() {
+    Fail(0, 0);
+    g_largestRequest = 0;
+}
+
+CellMemoryWatch::~CellMemoryWatch() { Fail(0, 0); }
+
+void CellMemoryWatch::Fail(int passing, int failing) {
+    g_passing = passing;
+    g_failing = failing;
+}
+
+std::size_t CellMemoryWatch::LargestRequest() const { return g_largestRequest; }
+
+LPVOID WINAPI VirtualAlloc(LPVOID, SIZE_T size, DWORD, DWORD) { return Allocate(size); }
+
+BOOL WINAPI VirtualFree(LPVOID address, SIZE_T, DWORD) {
+    std::free(address);
+    return TRUE;
+}
