@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "ZarnmapFixtures.h"
 #include "ZarnmapRun.h"
@@ -107,6 +108,24 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
         EXPECT_EQ(result.err.find("qt.core.plugin") != std::string::npos, c.startsLayer) << result.err;
     }
     unsetenv("QT_DEBUG_PLUGINS");
+}
+
+// info runs in zarnmap itself; render and tmx go on in zarnmap-tiles beside it, and say so in
+// one line when it is not there.
+TEST(ZarnmapUsage, RenderAndTmxNeedTheTilesProgramBesideZarnmap) {
+    TempFolder folder;
+    WriteFixtureTiles(folder);
+    WriteFixtureMap(folder);
+    const std::string alone = folder.Path("zarnmap");
+    std::filesystem::copy_file(ZARNMAP_PROGRAM, alone);
+    EXPECT_EQ(RunProgramIn(alone, folder.Path(), {"info", "map.map"}).status, 0);
+    for (const char* command : {"render", "tmx"}) {
+        SCOPED_TRACE(command);
+        const ZarnmapResult result = RunProgramIn(alone, folder.Path(), {command, "tiles.td", "map.map", "out"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "zarnmap: " + folder.Path("zarnmap-tiles") +
+                                  " could not be started: No such file or directory\n");
+    }
 }
 
 }  // namespace

@@ -44,8 +44,13 @@ std::string ZarnmapResult::LastErrorLine() const {
 int ZarnmapResult::ErrorLineCount() const { return static_cast<int>(std::count(err.begin(), err.end(), '\n')); }
 
 ZarnmapResult RunZarnmapIn(const std::string& folder, const std::vector<std::string>& arguments) {
+    return RunProgramIn(ZARNMAP_PROGRAM, folder, arguments);
+}
+
+ZarnmapResult RunProgramIn(const std::string& program, const std::string& folder,
+                           const std::vector<std::string>& arguments) {
     CaptureFile out, err;
-    std::vector<char*> argv = {const_cast<char*>(ZARNMAP_PROGRAM)};
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     const pid_t child = fork();
@@ -53,7 +58,7 @@ ZarnmapResult RunZarnmapIn(const std::string& folder, const std::vector<std::str
         if (chdir(folder.c_str()) != 0) _exit(127);
         dup2(out.Fd(), STDOUT_FILENO);
         dup2(err.Fd(), STDERR_FILENO);
-        execv(ZARNMAP_PROGRAM, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     ZarnmapResult result;

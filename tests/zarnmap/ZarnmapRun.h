@@ -15,3 +15,6 @@ struct ZarnmapResult {
 };
 
 ZarnmapResult RunZarnmapIn(const std::string& folder, const std::vector<std::string>& arguments);
+// The same for another copy of the program.
+ZarnmapResult RunProgramIn(const std::string& program, const std::string& folder,
+                           const std::vector<std::string>& arguments);

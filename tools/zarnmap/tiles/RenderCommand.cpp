@@ -1,7 +1,7 @@
 // zarnmap render TILES.td MAP.map OUT.bmp: the whole map drawn by cTileMap::Draw into one
 // off-screen picture of the map's pixel size, saved as a 24-bit bitmap file.
 #include "Bmp24.h"
-#include "Command.h"
+#include "TileCommands.h"
 #include "DisplayScope.h"
 #include "MapFile.h"
 #include "Report.h"
@@ -42,6 +42,8 @@ int Render(const std::string& tilesPath, cTileMap& map, long long width, long lo
     return status;
 }
 
+}  // namespace
+
 int RunRender(const CommandArguments& arguments) {
     const std::string& mapPath = arguments.operands[1];
     cTileMap map;
@@ -55,13 +57,3 @@ int RunRender(const CommandArguments& arguments) {
                     std::to_string(arguments.maxPixels) + " (raise it with --max-pixels)");
     return Render(arguments.operands[0], map, width, height, arguments.operands[2]);
 }
-
-}  // namespace
-
-const Command kRenderCommand = {
-    "render", "[--max-pixels N] TILES.td MAP.map OUT.bmp",
-    "Draws the whole map, one 32 x 32 tile of the descriptor's tile set per cell, and saves it\n"
-    "as a 24-bit bitmap file. Cells whose tile index names no tile are black. A map whose\n"
-    "picture would hold more than N pixels is refused (default 268435456, 16384 x 16384).\n"
-    "Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, true, true, RunRender};

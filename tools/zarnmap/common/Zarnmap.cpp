@@ -7,13 +7,11 @@
 
 namespace {
 
-const Command* const kCommands[] = {&kInfoCommand, &kRenderCommand, &kTmxCommand};
-
 bool IsProgramHelp(const std::string& word) { return word == "--help" || word == "-h" || word == "help"; }
 
-const Command* FindCommand(const std::string& name) {
-    for (const Command* command : kCommands) {
-        if (name == command->name) return command;
+const Command* FindCommand(const std::string& name, std::span<const Command> commands) {
+    for (const Command& command : commands) {
+        if (name == command.text->name) return &command;
     }
     return nullptr;
 }
@@ -27,10 +25,11 @@ struct Request {
     bool Runs() const { return command != nullptr && problem.empty() && !arguments.help; }
 };
 
-Request ParseRequest(const std::vector<std::string>& words) {
+Request ParseRequest(const std::vector<std::string>& words, std::span<const Command> commands) {
     Request request;
-    if (words.empty() || (request.command = FindCommand(words.front())) == nullptr) return request;
-    const Command& command = *request.command;
+    if (words.empty() || (request.command = FindCommand(words.front(), commands)) == nullptr) return request;
+    const CommandText& command = *request.command->text;
+    request.arguments.words = words;
     if (!ParseCommandArguments({words.begin() + 1, words.end()}, command.takesMaxPixels, request.arguments,
                                request.problem) ||
         request.arguments.help)
@@ -42,22 +41,23 @@ Request ParseRequest(const std::vector<std::string>& words) {
     return request;
 }
 
-void PrintProgramHelp(std::FILE* stream) {
+void PrintProgramHelp(std::FILE* stream, std::span<const Command> commands) {
     std::fputs("usage: zarnmap COMMAND [--help] ...\n"
                "Inspects, renders and exports maps of the Zarn Map Editor.\n\n"
                "commands:\n",
                stream);
-    for (const Command* command : kCommands) std::fprintf(stream, "  zarnmap %s %s\n", command->name, command->synopsis);
+    for (const Command& command : commands)
+        std::fprintf(stream, "  zarnmap %s %s\n", command.text->name, command.text->synopsis);
     std::fputs("\n'zarnmap COMMAND --help' tells more about a command.\n", stream);
 }
 
-int ProgramUsageError(const std::string& problem) {
+int ProgramUsageError(const std::string& problem, std::span<const Command> commands) {
     std::fprintf(stderr, "zarnmap: %s\n", problem.c_str());
-    PrintProgramHelp(stderr);
+    PrintProgramHelp(stderr, commands);
     return kExitUsage;
 }
 
-int UsageError(const Command& command, const std::string& problem) {
+int UsageError(const CommandText& command, const std::string& problem) {
     std::fprintf(stderr, "zarnmap %s: %s\nusage: zarnmap %s %s\n", command.name, problem.c_str(), command.name,
                  command.synopsis);
     return kExitUsage;
@@ -65,24 +65,23 @@ int UsageError(const Command& command, const std::string& problem) {
 
 }  // namespace
 
-int RunZarnmap(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return ProgramUsageError("no command given");
-    if (IsProgramHelp(arguments.front())) {
-        PrintProgramHelp(stdout);
+int RunZarnmap(const std::vector<std::string>& words, std::span<const Command> commands) {
+    if (words.empty()) return ProgramUsageError("no command given", commands);
+    if (IsProgramHelp(words.front())) {
+        PrintProgramHelp(stdout, commands);
         return kExitOk;
     }
-    const Request request = ParseRequest(arguments);
-    if (request.command == nullptr) return ProgramUsageError("unknown command '" + arguments.front() + "'");
-    const Command& command = *request.command;
+    const Request request = ParseRequest(words, commands);
+    if (request.command == nullptr) return ProgramUsageError("unknown command '" + words.front() + "'", commands);
+    const CommandText& command = *request.command->text;
     if (!request.problem.empty()) return UsageError(command, request.problem);
     if (request.arguments.help) {
         std::printf("usage: zarnmap %s %s\n%s", command.name, command.synopsis, command.help);
         return kExitOk;
     }
-    return command.run(request.arguments);
+    return request.command->run(request.arguments);
 }
 
-bool NeedsLayer(const std::vector<std::string>& arguments) {
-    const Request request = ParseRequest(arguments);
-    return request.Runs() && request.command->needsLayer;
+bool RunsCommand(const std::vector<std::string>& words, std::span<const Command> commands) {
+    return ParseRequest(words, commands).Runs();
 }

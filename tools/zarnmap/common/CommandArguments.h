@@ -9,6 +9,7 @@
 constexpr long long kDefaultMaxPixels = 268435456;
 
 struct CommandArguments {
+    std::vector<std::string> words;  // the command's name and every word after it, as given
     bool help = false;
     long long maxPixels = kDefaultMaxPixels;
     std::vector<std::string> operands;

@@ -1,7 +1,7 @@
 // zarnmap tmx TILES.td MAP.map OUT.tmx: the map and its tile set as a Tiled TMX file.
 #include <filesystem>
 
-#include "Command.h"
+#include "TileCommands.h"
 #include "DisplayScope.h"
 #include "MapFile.h"
 #include "Report.h"
@@ -46,6 +46,8 @@ int Export(const std::string& tilesPath, cTileMap& map, const std::string& tmxPa
     return WriteTmx(tmxPath, map, sheets, imageSources, tileCount, problem) ? kExitOk : Fail(problem);
 }
 
+}  // namespace
+
 int RunTmx(const CommandArguments& arguments) {
     cTileMap map;
     std::string problem;
@@ -56,14 +58,3 @@ int RunTmx(const CommandArguments& arguments) {
     map.ReleaseTileSet();
     return status;
 }
-
-}  // namespace
-
-const Command kTmxCommand = {
-    "tmx", "TILES.td MAP.map OUT.tmx",
-    "Writes the map as a Tiled TMX file: orthogonal, 32 x 32 tiles, one tile layer in CSV\n"
-    "encoding and one embedded tile set per bitmap of the descriptor, its image path relative\n"
-    "to OUT.tmx. Tile ids follow the descriptor's numbering (the first tile of the descriptor\n"
-    "is 1); cells whose tile index names no tile are 0 and show the map's black background.\n"
-    "Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, false, true, RunTmx};

@@ -1,0 +1,8 @@
+// zarnmap-tiles, the program beside zarnmap that runs the commands that load a tile set.
+#pragma once
+
+#include "CommandArguments.h"
+
+// Replaces this process by zarnmap-tiles with the same command; returns only when that fails,
+// with exit status 1 and one line saying why.
+int RunInTilesProgram(const CommandArguments& arguments);
