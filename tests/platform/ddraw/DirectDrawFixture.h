@@ -14,7 +14,9 @@ protected:
     static constexpr int kScreenHeight = 240;
 
     void TearDown() override {
-        if (dd) EXPECT_EQ(dd->Release(), 0u) << "a surface or palette was left alive";
+        if (dd) {
+            EXPECT_EQ(dd->Release(), 0u) << "a surface or palette was left alive";
+        }
         testing_display::Reset();
     }
 
