@@ -4,9 +4,10 @@
 #    picture) to a 24-bit BMP, beside Tiled's tmxrasterizer rendering the TMX that zarnmap tmx
 #    wrote for the same map to a 24-bit BMP; the goal is zarnmap at least 2 x faster. The two
 #    pictures are checked to hold the same pixels.
-#  - zarnmap info of a 1024 x 1024 map of random cells beside zarnmap info of a 1 x 1 map, which
-#    is the program's start alone, and cat of both files: what the map costs beyond the start
-#    against what reading its file costs beyond cat's own start.
+#  - zarnmap info of a 1024 x 1024 map of random cells (a 4 MiB file) beside reading the same
+#    file: into memory in one 4 MiB block (dd bs=4M), which is what info has to do before it
+#    can count, and through cat's small buffer, which keeps nothing. zarnmap info of a 1 x 1
+#    map gives the program's start alone.
 # Each render writes a new file: the previous one is removed before every run, so that no run
 # waits for the last run's pages to reach the disk.
 #
@@ -29,8 +30,8 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zarnmap >/dev/null
-zarnmap=$(find "$build" -name zarnmap -type f -perm -u+x | head -n 1)
+cmake --build "$build" -j"$(nproc)" --target zarnmap zarnmap-tiles >/dev/null
+zarnmap="$build/zarnmap"  # beside the editor, at the top of the build folder
 
 data="$build/zarnmap-bench-data"
 rm -rf "$data"
@@ -52,12 +53,12 @@ hyperfine -N --warmup 1 --runs 10 --prepare 'rm -f zarnmap.bmp tiled.bmp' --expo
   "$zarnmap render sheet.td render.map zarnmap.bmp" \
   "tmxrasterizer render.tmx tiled.bmp"
 
-echo "== info: 1024 x 1024 random cells (a 4 MB file) and 1 x 1"
-hyperfine -N --warmup 5 --runs 50 --export-json info.json \
+echo "== info: 1024 x 1024 random cells (a 4 MiB file) beside reading the file, and info of 1 x 1"
+hyperfine -N --warmup 20 --runs 300 --export-json info.json \
   "$zarnmap info info.map" \
-  "$zarnmap info one.map" \
+  "dd if=info.map of=/dev/null bs=4M status=none" \
   "cat info.map" \
-  "cat one.map"
+  "$zarnmap info one.map"
 
 python3 - <<'PY'
 import json
@@ -65,6 +66,6 @@ render = [r["mean"] * 1000 for r in json.load(open("render.json"))["results"]]
 info = [r["mean"] * 1000 for r in json.load(open("info.json"))["results"]]
 print(f"render: zarnmap {render[0]:.0f} ms, tmxrasterizer {render[1]:.0f} ms: "
       f"zarnmap {render[1] / render[0]:.2f} x faster (goal 2 x)")
-print(f"info: 1024 x 1024 {info[0]:.1f} ms, 1 x 1 {info[1]:.1f} ms: the map costs {info[0] - info[1]:.1f} ms; "
-      f"cat: 4 MB {info[2]:.1f} ms, 1 x 1 {info[3]:.1f} ms: reading the file costs {info[2] - info[3]:.1f} ms")
+print(f"info: 1024 x 1024 {info[0]:.1f} ms; reading the file in one block {info[1]:.1f} ms, "
+      f"through cat {info[2]:.1f} ms; info of 1 x 1 {info[3]:.1f} ms")
 PY
