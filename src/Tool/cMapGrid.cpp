@@ -2,21 +2,20 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
 // Null when a side is negative, the array is larger than an allocation may be, or the memory
-// is not there. The system's memory comes zeroed, which makes every cell (0, 0). A grid with a
-// side of 0 still gets an array (of one cell), as an array new of no elements gives one.
+// is not there. The block comes zeroed, which makes every cell (0, 0); a grid with a side of 0
+// still gets one, as an array new of no elements gives one.
 cMapGrid::Cells AllocateCells(int rows, int columns) {
     if (rows < 0 || columns < 0) return nullptr;
     const std::uint64_t count = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(columns);
     if (count > PTRDIFF_MAX / sizeof(cMapCell)) return nullptr;
-    const std::size_t size = std::max<std::size_t>(count, 1) * sizeof(cMapCell);
-    return cMapGrid::Cells(static_cast<cMapCell*>(VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)));
+    const std::size_t size = count * sizeof(cMapCell);
+    return cMapGrid::Cells(static_cast<cMapCell*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size)));
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ bool cMapGrid::Create(int rows, int columns) {
 
 void cMapGrid::Free() { cells.reset(); }
 
-void cMapGrid::ReleaseCells::operator()(cMapCell* array) const { VirtualFree(array, 0, MEM_RELEASE); }
+void cMapGrid::ReleaseCells::operator()(cMapCell* array) const { HeapFree(GetProcessHeap(), 0, array); }
 
 void cMapGrid::CopyCells(const cMapGrid& source) {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

@@ -9,7 +9,7 @@
 
 class cMapGrid {
 public:
-    // The cell array, in memory of its own from the system.
+    // The cell array, a block of the process heap.
     struct ReleaseCells {
         void operator()(cMapCell* array) const;
     };

@@ -10,6 +10,7 @@ namespace hardening_test {
 namespace {
 
 std::size_t g_largestRequest = 0;
+char g_processHeap;
 
 void* Allocate(std::size_t size) {
     if (size > g_largestRequest) g_largestRequest = size;
@@ -18,7 +19,7 @@ void* Allocate(std::size_t size) {
 
 void* AllocateZeroed(std::size_t size) {
     if (size > g_largestRequest) g_largestRequest = size;
-    return std::calloc(1, size);
+    return std::calloc(1, size == 0 ? 1 : size);
 }
 
 void* AllocateOrThrow(std::size_t size) {
@@ -44,9 +45,10 @@ void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
 void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
-// Map cells come from the system through the layer.
-LPVOID WINAPI VirtualAlloc(LPVOID, SIZE_T size, DWORD, DWORD) { return hardening_test::AllocateZeroed(size); }
-BOOL WINAPI VirtualFree(LPVOID address, SIZE_T, DWORD) {
-    std::free(address);
+// Map cells come from the layer's process heap.
+HANDLE WINAPI GetProcessHeap() { return &hardening_test::g_processHeap; }
+LPVOID WINAPI HeapAlloc(HANDLE, DWORD, SIZE_T size) { return hardening_test::AllocateZeroed(size); }
+BOOL WINAPI HeapFree(HANDLE, DWORD, LPVOID block) {
+    std::free(block);
     return TRUE;
 }

@@ -1,6 +1,6 @@
 // This test program replaces the global allocation functions of new and new[], and the layer's
-// VirtualAlloc and VirtualFree, so that a test can see the largest block the program asked for
-// while it was watching.
+// process heap, so that a test can see the largest block the program asked for while it was
+// watching.
 #pragma once
 
 #include <cstddef>

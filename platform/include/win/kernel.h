@@ -1,4 +1,4 @@
-// Kernel services: last error, system messages, string length, memory from the system.
+// Kernel services: last error, system messages, string length, the process heap.
 #pragma once
 #include "base.h"
 
@@ -62,14 +62,12 @@ int WINAPI lstrlenA(LPCSTR text);
 
 typedef std::size_t SIZE_T;
 
-#define MEM_COMMIT 0x00001000
-#define MEM_RESERVE 0x00002000
-#define MEM_RELEASE 0x00008000
-#define PAGE_READWRITE 0x04
+#define HEAP_ZERO_MEMORY 0x00000008
 
-// A new region of `size` bytes, zeroed, page-aligned and committed: the address must be null,
-// the type MEM_COMMIT | MEM_RESERVE and the protection PAGE_READWRITE. Null, with the last
-// error set, when the memory is not there or the arguments ask for anything else.
-LPVOID WINAPI VirtualAlloc(LPVOID address, SIZE_T size, DWORD allocationType, DWORD protect);
-// Releases a whole region VirtualAlloc gave (size 0, MEM_RELEASE).
-BOOL WINAPI VirtualFree(LPVOID address, SIZE_T size, DWORD freeType);
+// The process's heap, the only one the layer has.
+HANDLE WINAPI GetProcessHeap();
+// A zeroed block of `size` bytes from the process heap (HEAP_ZERO_MEMORY only), aligned for any
+// type; null when the memory is not there or the call asks for anything else.
+LPVOID WINAPI HeapAlloc(HANDLE heap, DWORD flags, SIZE_T size);
+// Returns a block HeapAlloc gave to the process heap; a null block is nothing to return.
+BOOL WINAPI HeapFree(HANDLE heap, DWORD flags, LPVOID block);

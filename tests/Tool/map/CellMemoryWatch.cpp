@@ -23,11 +23,8 @@ bool NextAllocationFails() {
 
 void* Allocate(std::size_t size) {
     if (size > g_largestRequest) g_largestRequest = size;
-    if (NextAllocationFails() || size > CellMemoryWatch::RefusedAbove) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    return std::calloc(1, size);
+    if (NextAllocationFails() || size > CellMemoryWatch::RefusedAbove) return nullptr;
+    return std::calloc(1, size == 0 ? 1 : size);
 }
 
 }  // namespace
@@ -46,9 +43,11 @@ void CellMemoryWatch::Fail(int passing, int failing) {
 
 std::size_t CellMemoryWatch::LargestRequest() const { return g_largestRequest; }
 
-LPVOID WINAPI VirtualAlloc(LPVOID, SIZE_T size, DWORD, DWORD) { return Allocate(size); }
+HANDLE WINAPI GetProcessHeap() { return &g_passing; }
 
-BOOL WINAPI VirtualFree(LPVOID address, SIZE_T, DWORD) {
-    std::free(address);
+LPVOID WINAPI HeapAlloc(HANDLE, DWORD, SIZE_T size) { return Allocate(size); }
+
+BOOL WINAPI HeapFree(HANDLE, DWORD, LPVOID block) {
+    std::free(block);
     return TRUE;
 }

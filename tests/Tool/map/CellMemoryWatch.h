@@ -1,5 +1,4 @@
-// This test program replaces the layer's VirtualAlloc and VirtualFree, from which grids take
-// their cells, so that tests can see how much a map asked for and can make its allocations
+// This test program replaces the layer's process heap, from which grids take their cells, so that tests can see how much a map asked for and can make its allocations
 // fail. Requests above RefusedAbove bytes always fail, as on a machine without that much memory.
 #pragma once
 
