@@ -9,6 +9,7 @@ namespace {
 int g_passing = 0;
 int g_failing = 0;
 std::size_t g_largestRequest = 0;
+char g_processHeap;  // what the replaced GetProcessHeap names
 
 // Counts the request against the passing and failing allocations still to come.
 bool NextAllocationFails() {
@@ -43,7 +44,7 @@ void CellMemoryWatch::Fail(int passing, int failing) {
 
 std::size_t CellMemoryWatch::LargestRequest() const { return g_largestRequest; }
 
-HANDLE WINAPI GetProcessHeap() { return &g_passing; }
+HANDLE WINAPI GetProcessHeap() { return &g_processHeap; }
 
 LPVOID WINAPI HeapAlloc(HANDLE, DWORD, SIZE_T size) { return Allocate(size); }
 
