@@ -2,6 +2,7 @@
 // it needs the layer (the editor's entry calls it at once), and the command line WinMain gets.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 namespace platform {
 
 using WinMainProcedure = int(WINAPI*)(HINSTANCE, HINSTANCE, LPSTR, int);
+
+// Starts the layer's application and runs `program` in it; returns its result when it returns.
+// For a program that needs the layer but keeps its arguments as main() got them. Without a
+// display the process ends with one line on standard error and exit status 1.
+int RunWithApplication(const char* programPath, const std::function<int()>& program);
 
 // Starts the layer's application and calls `winMain` with the module instance, the command
 // line joined from argv[1] on, and SW_SHOWNORMAL; returns its result when it returns.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ZarnVersion.h"
 #include "ZarnmapFixtures.h"
 #include "ZarnmapRun.h"
 
@@ -15,6 +16,7 @@ TEST(ZarnmapUsage, HelpGoesToStandardOutputWithStatusZero) {
         {{"info", "--help"}, "usage: zarnmap info MAP.map\n"},
         {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] TILES.td MAP.map OUT.bmp\n"},
         {{"tmx", "a.td", "--help"}, "usage: zarnmap tmx TILES.td MAP.map OUT.tmx\n"},
+        {{"--version"}, std::string("zarnmap ") + kZarnVersion + "\n"},
     };
     TempFolder folder;
     for (const auto& [arguments, start] : cases) {
@@ -112,19 +114,46 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
 
 // info runs in zarnmap itself; render and tmx go on in zarnmap-tiles beside it, and say so in
 // one line when it is not there.
-TEST(ZarnmapUsage, RenderAndTmxNeedTheTilesProgramBesideZarnmap) {
-    TempFolder folder;
-    WriteFixtureTiles(folder);
-    WriteFixtureMap(folder);
-    const std::string alone = folder.Path("zarnmap");
-    std::filesystem::copy_file(ZARNMAP_PROGRAM, alone);
-    EXPECT_EQ(RunProgramIn(alone, folder.Path(), {"info", "map.map"}).status, 0);
-    for (const char* command : {"render", "tmx"}) {
-        SCOPED_TRACE(command);
-        const ZarnmapResult result = RunProgramIn(alone, folder.Path(), {command, "tiles.td", "map.map", "out"});
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "zarnmap: " + folder.Path("zarnmap-tiles") +
-                                  " could not be started: No such file or directory\n");
+// zarnmap finds zarnmap-tiles from its own folder, wherever it is started from: in the
+// installed helper folder or beside itself (a build folder), and says where it looked when
+// neither holds it. info needs no helper.
+TEST(ZarnmapUsage, RenderAndTmxFindTheTilesProgramFromZarnmapsFolder) {
+    struct Layout {
+        const char* helper;  // where the helper is, relative to the prefix; null for nowhere
+        bool found;
+    };
+    const Layout layouts[] = {
+        {"libexec/zarn-map-editor/zarnmap-tiles", true},
+        {"bin/zarnmap-tiles", true},
+        {"lib/zarnmap-tiles", false},
+        {nullptr, false},
+    };
+    const std::filesystem::path tilesProgram = std::filesystem::path(ZARNMAP_PROGRAM).parent_path() / "zarnmap-tiles";
+    TempFolder work;
+    WriteFixtureTiles(work);
+    WriteFixtureMap(work);
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.helper ? layout.helper : "none");
+        TempFolder prefix;
+        std::filesystem::create_directories(prefix.Path("bin"));
+        std::filesystem::copy_file(ZARNMAP_PROGRAM, prefix.Path("bin/zarnmap"));
+        if (layout.helper) {
+            const std::filesystem::path helper = prefix.Path(layout.helper);
+            std::filesystem::create_directories(helper.parent_path());
+            std::filesystem::create_symlink(tilesProgram, helper);
+        }
+        EXPECT_EQ(RunProgramIn(prefix.Path("bin/zarnmap"), work.Path(), {"info", "map.map"}).status, 0);
+        for (const auto& [command, out] : {std::pair{"render", "out.bmp"}, std::pair{"tmx", "out.tmx"}}) {
+            SCOPED_TRACE(command);
+            std::filesystem::remove(work.Path(out));
+            const ZarnmapResult result =
+                RunProgramIn(prefix.Path("bin/zarnmap"), work.Path(), {command, "tiles.td", "map.map", out});
+            EXPECT_EQ(result.status, layout.found ? 0 : 1);
+            EXPECT_EQ(FileExists(work.Path(out)), layout.found);
+            if (!layout.found)
+                EXPECT_EQ(result.err, "zarnmap: cannot find zarnmap-tiles in " + prefix.Path("libexec/zarn-map-editor") +
+                                          " or " + prefix.Path("bin") + "\n");
+        }
     }
 }
 

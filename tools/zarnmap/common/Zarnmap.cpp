@@ -4,6 +4,7 @@
 
 #include "Command.h"
 #include "Report.h"
+#include "ZarnVersion.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ void PrintProgramHelp(std::FILE* stream, std::span<const Command> commands) {
                stream);
     for (const Command& command : commands)
         std::fprintf(stream, "  zarnmap %s %s\n", command.text->name, command.text->synopsis);
-    std::fputs("\n'zarnmap COMMAND --help' tells more about a command.\n", stream);
+    std::fputs("\n'zarnmap COMMAND --help' tells more about a command; 'zarnmap --version' prints the\n"
+               "version.\n",
+               stream);
 }
 
 int ProgramUsageError(const std::string& problem, std::span<const Command> commands) {
@@ -69,6 +72,10 @@ int RunZarnmap(const std::vector<std::string>& words, std::span<const Command> c
     if (words.empty()) return ProgramUsageError("no command given", commands);
     if (IsProgramHelp(words.front())) {
         PrintProgramHelp(stdout, commands);
+        return kExitOk;
+    }
+    if (words.front() == "--version") {
+        std::printf("zarnmap %s\n", kZarnVersion);
         return kExitOk;
     }
     const Request request = ParseRequest(words, commands);
