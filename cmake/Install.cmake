@@ -18,4 +18,4 @@ install(FILES ${ZARN_DESKTOP_DIR}/man/zarn-map-editor.1.gz ${ZARN_DESKTOP_DIR}/m
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES samples/sample.td samples/sample.map samples/terrain.bmp samples/buildings.bmp
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zarn-map-editor/samples)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zarn-map-editor)
