@@ -2,24 +2,9 @@
 # there: the listing, the programs' versions, zarnmap finding its helper, the desktop entry's
 # program and icon, and the MIME types as the desktop's MIME database reads them.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... -P CheckInstall.cmake
-set(expected
-  bin/zarn-map-editor
-  bin/zarnmap
-  libexec/zarn-map-editor/zarnmap-tiles
-  share/applications/org.zarn.MapEditor.desktop
-  share/doc/zarn-map-editor/README.md
-  share/icons/hicolor/16x16/apps/zarn-map-editor.png
-  share/icons/hicolor/256x256/apps/zarn-map-editor.png
-  share/icons/hicolor/32x32/apps/zarn-map-editor.png
-  share/icons/hicolor/48x48/apps/zarn-map-editor.png
-  share/man/man1/zarn-map-editor.1.gz
-  share/man/man1/zarnmap.1.gz
-  share/metainfo/org.zarn.MapEditor.metainfo.xml
-  share/mime/packages/zarn-map-editor.xml
-  share/zarn-map-editor/samples/buildings.bmp
-  share/zarn-map-editor/samples/sample.map
-  share/zarn-map-editor/samples/sample.td
-  share/zarn-map-editor/samples/terrain.bmp)
+
+# Every file an install holds, relative to its prefix.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/InstallLayout.txt expected)
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
