@@ -33,3 +33,9 @@ endforeach()
 add_test(NAME install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
                  -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
+
+# The icon's redrawing, on its own.
+if(TARGET test_icons)
+  target_sources(test_icons PRIVATE ${PROJECT_SOURCE_DIR}/tools/icons/IconRedraw.cpp)
+  target_include_directories(test_icons PRIVATE ${PROJECT_SOURCE_DIR}/tools/icons)
+endif()
