@@ -39,3 +39,8 @@ if(TARGET test_icons)
   target_sources(test_icons PRIVATE ${PROJECT_SOURCE_DIR}/tools/icons/IconRedraw.cpp)
   target_include_directories(test_icons PRIVATE ${PROJECT_SOURCE_DIR}/tools/icons)
 endif()
+
+# The README's usage lines against the programs' --help.
+add_test(NAME readme_shows_the_usage_lines
+         COMMAND ${CMAKE_COMMAND} -DEDITOR=$<TARGET_FILE:zarn-map-editor> -DZARNMAP=$<TARGET_FILE:zarnmap>
+                 -DREADME=${PROJECT_SOURCE_DIR}/README.md -P ${CMAKE_CURRENT_LIST_DIR}/CheckReadme.cmake)
