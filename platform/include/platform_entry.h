@@ -1,5 +1,6 @@
-// The layer's start-up, for a program with a main() of its own that enters WinMain only when
-// it needs the layer (the editor's entry calls it at once), and the command line WinMain gets.
+// The layer's start-up, for a program's own main(): entering WinMain with the command line it
+// gets (the editor, once its own options are answered), or running a function inside the
+// layer's application with the arguments left as they are (zarnmap-tiles).
 #pragma once
 
 #include <functional>
