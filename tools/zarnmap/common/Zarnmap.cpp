@@ -50,7 +50,12 @@ void PrintProgramHelp(std::FILE* stream, std::span<const Command> commands) {
     for (const Command& command : commands)
         std::fprintf(stream, "  zarnmap %s %s\n", command.text->name, command.text->synopsis);
     std::fputs("\n'zarnmap COMMAND --help' tells more about a command; 'zarnmap --version' prints the\n"
-               "version.\n",
+               "version.\n"
+               "\n"
+               "exit status:\n"
+               "  0  done\n"
+               "  1  failed; one line on standard error says why\n"
+               "  2  a usage error\n",
                stream);
 }
 
