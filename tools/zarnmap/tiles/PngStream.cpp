@@ -3,10 +3,19 @@
 // need destroying across the jump.
 #include "PngStream.h"
 
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <thread>
+
 namespace {
 
-// zlib hands the compressed stream on in pieces of this size.
-constexpr std::size_t kCompressionBuffer = 1 << 20;
+// A piece this large keeps zlib's per-piece costs small; the threads' pieces together stay a
+// few megabytes.
+constexpr std::size_t kPieceBytes = 1 << 20;
+constexpr unsigned kMostPieces = 8;
+
+constexpr std::uint8_t kFilterNone = 0;
 
 }  // namespace
 
@@ -23,7 +32,11 @@ void PngStream::OnWrite(png_structp png, png_bytep data, std::size_t size) {
     static_cast<OutputStream*>(png_get_io_ptr(png))->Write(data, size);
 }
 
-bool PngStream::Begin(int width, int height, int level) {
+bool PngStream::Begin(int width, int height) {
+    m_RowBytes = 1 + static_cast<std::size_t>(width) * 3;
+    m_PieceRows = static_cast<int>(std::max<std::size_t>(1, kPieceBytes / m_RowBytes));
+    m_Pieces = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostPieces));
+    m_Round.reserve(m_RowBytes * m_PieceRows * m_Pieces);
     m_Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
     if (m_Png) m_Info = png_create_info_struct(m_Png);
     if (!m_Png || !m_Info) {
@@ -34,23 +47,47 @@ bool PngStream::Begin(int width, int height, int level) {
     png_set_write_fn(m_Png, &m_Out, OnWrite, OnFlush);
     png_set_IHDR(m_Png, m_Info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(m_Png, level);
-    // Tile maps repeat their tiles' rows exactly, which zlib finds best in unfiltered rows:
-    // filtering costs time and, on such pictures, makes the file larger at every level.
-    png_set_filter(m_Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_buffer_size(m_Png, kCompressionBuffer);
     png_write_info(m_Png, m_Info);
     return true;
 }
 
-bool PngStream::WriteRows(const std::uint8_t* rows, int rowCount, std::size_t rowBytes) {
-    if (setjmp(png_jmpbuf(m_Png))) return false;
-    for (int i = 0; i < rowCount && !m_Out.Failed(); ++i) png_write_row(m_Png, rows + rowBytes * i);
+// Tile maps repeat their tiles' rows exactly, which zlib finds best in unfiltered rows:
+// filtering would cost time and, on such pictures, make the file larger at every level.
+bool PngStream::WriteRows(const std::uint8_t* rows, int rowCount) {
+    const std::size_t roundBytes = m_RowBytes * m_PieceRows * m_Pieces;
+    for (int i = 0; i < rowCount; ++i, rows += m_RowBytes - 1) {
+        m_Round.push_back(kFilterNone);
+        m_Round.insert(m_Round.end(), rows, rows + m_RowBytes - 1);
+        if (m_Round.size() == roundBytes && !WriteRound(false)) return false;
+    }
     return !m_Out.Failed();
 }
 
 bool PngStream::Finish() {
+    if (!WriteRound(true)) return false;
     if (setjmp(png_jmpbuf(m_Png))) return false;
-    png_write_end(m_Png, m_Info);
+    png_write_chunk(m_Png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
+    return !m_Out.Failed();
+}
+
+// Compresses the round's rows, a piece of whole rows for each thread, into one IDAT chunk.
+bool PngStream::WriteRound(bool last) {
+    std::vector<std::span<const std::uint8_t>> pieces;
+    const std::size_t pieceBytes = m_RowBytes * m_PieceRows;
+    for (std::size_t at = 0; at < m_Round.size(); at += pieceBytes)
+        pieces.emplace_back(m_Round.data() + at, std::min(pieceBytes, m_Round.size() - at));
+    if (pieces.empty()) pieces.emplace_back();  // the last round may have no rows left to end the stream with
+    m_Compressed.clear();
+    if (!m_Deflate.Compress(pieces, last, m_Compressed)) {
+        m_Problem = "PNG: the image data could not be compressed (out of memory)";
+        return false;
+    }
+    m_Round.clear();
+    return WriteChunk("IDAT", m_Compressed);
+}
+
+bool PngStream::WriteChunk(const char* name, const std::vector<std::uint8_t>& data) {
+    if (setjmp(png_jmpbuf(m_Png))) return false;
+    png_write_chunk(m_Png, reinterpret_cast<png_const_bytep>(name), data.data(), data.size());
     return !m_Out.Failed();
 }

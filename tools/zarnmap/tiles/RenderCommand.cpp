@@ -31,11 +31,10 @@ bool WriteBmp(const cTileMap& map, const TileAtlas& atlas, int width, int height
 
 bool WritePng(const cTileMap& map, const TileAtlas& atlas, int width, int height, int level, OutputStream& out,
               std::string& problem) {
-    PngStream png(out);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-    const bool written = png.Begin(width, height, level) &&
+    PngStream png(out, level);
+    const bool written = png.Begin(width, height) &&
                          DrawMapBands(map, atlas, false, [&](const std::uint8_t* rows, int count) {
-                             return png.WriteRows(rows, count, rowBytes);
+                             return png.WriteRows(rows, count);
                          }) &&
                          png.Finish();
     if (!written) problem = png.Problem();
