@@ -104,6 +104,26 @@ TEST(ZarnmapRender, SamplesShowTheirTilesInTheBitmapsOwnColours) {
     }
 }
 
+// Tiled's own renderer, where it is installed, draws the TMX file of the same map with the same
+// pixels.
+TEST(ZarnmapRender, DrawsWhatTmxrasterizerDrawsFromTheTmxFile) {
+    const std::string tmxrasterizer = "/usr/bin/tmxrasterizer";
+    if (!FileExists(tmxrasterizer)) GTEST_SKIP() << "Tiled's tmxrasterizer is not installed";
+    const std::string samples = std::getenv("ZARN_SAMPLES");
+    TempFolder folder;
+    for (const char* command : {"tmx", "render"}) {
+        const std::string out = folder.Path(std::string(command) == "tmx" ? "map.tmx" : "zarnmap.bmp");
+        ASSERT_EQ(RunZarnmapIn(samples, {command, "sample.td", "sample.map", out}).status, 0);
+    }
+    const ZarnmapResult tiled = RunProgramIn(tmxrasterizer, folder.Path(), {"map.tmx", "tiled.bmp"});
+    ASSERT_EQ(tiled.status, 0) << tiled.err;
+    Image ours, theirs;
+    ASSERT_TRUE(LoadImage(folder.Path("zarnmap.bmp"), ours));
+    ASSERT_TRUE(LoadImage(folder.Path("tiled.bmp"), theirs));
+    EXPECT_EQ(ours.width, theirs.width);
+    EXPECT_TRUE(ours.pixels == theirs.pixels);
+}
+
 // A picture of several bands, whose boundaries fall inside rows of tiles, drawn top-down for PNG
 // and bottom-up for BMP.
 TEST(ZarnmapRender, PicturesOfSeveralBandsShowEveryCell) {

@@ -10,9 +10,10 @@
 
 namespace {
 
-// A piece this large keeps zlib's per-piece costs small; the threads' pieces together stay a
-// few megabytes.
+// A piece this large keeps zlib's per-piece costs small; a round's pieces together stay a few
+// megabytes, even when one row alone is larger than a piece.
 constexpr std::size_t kPieceBytes = 1 << 20;
+constexpr std::size_t kRoundBytes = 8 << 20;
 constexpr unsigned kMostPieces = 8;
 
 constexpr std::uint8_t kFilterNone = 0;
@@ -35,7 +36,9 @@ void PngStream::OnWrite(png_structp png, png_bytep data, std::size_t size) {
 bool PngStream::Begin(int width, int height) {
     m_RowBytes = 1 + static_cast<std::size_t>(width) * 3;
     m_PieceRows = static_cast<int>(std::max<std::size_t>(1, kPieceBytes / m_RowBytes));
-    m_Pieces = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostPieces));
+    const std::size_t piecesThatFit = kRoundBytes / (m_RowBytes * m_PieceRows);
+    m_Pieces = static_cast<int>(std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), piecesThatFit), 1, kMostPieces));
     m_Round.reserve(m_RowBytes * m_PieceRows * m_Pieces);
     m_Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
     if (m_Png) m_Info = png_create_info_struct(m_Png);
