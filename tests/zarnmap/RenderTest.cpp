@@ -3,7 +3,10 @@
 // limits.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -280,6 +283,31 @@ TEST(ZarnmapRender, ReportsWritesThatFail) {
         EXPECT_EQ(result.err, std::string("zarnmap: ") + name + ": cannot be written: No space left on device\n");
         EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(name)));
     }
+}
+
+// A file that stops growing part way (here at the process's file size limit) is reported and
+// removed, not left behind as a picture cut short.
+TEST(ZarnmapRender, AHalfWrittenPictureIsRemoved) {
+    TempFolder folder;
+    WriteFixtureTiles(folder);
+    std::vector<cMapCell> cells;
+    for (int i = 0; i < 64 * 64; ++i) cells.push_back({static_cast<std::uint16_t>(i * 7 % 4), 0});
+    WriteMap(folder.Path("big.map"), 64, 64, cells);
+    rlimit previous;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous;
+    limit.rlim_cur = 16384;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    for (const char* name : {"big.bmp", "big.png"}) {
+        SCOPED_TRACE(name);
+        const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"render", "tiles.td", "big.map", name});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, std::string("zarnmap: ") + name + ": cannot be written: File too large\n");
+        EXPECT_FALSE(FileExists(folder.Path(name)));
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 // The headers of the largest picture the editor's maps make: its file is past 2 GiB.
