@@ -52,7 +52,7 @@ TEST(ZarnmapCommandLine, AwkwardArgumentsReachRenderWhole) {
 TEST(ZarnmapCommandLine, RenderAndTmxWriteTheFilesNamed) {
     const std::pair<std::string, std::string> cases[] = {
         {"render", R"(out "1" \.bmp)"},
-        {"render", "-reverse"},
+        {"render", "-reverse.bmp"},
         {"tmx", R"(a \"b\\.tmx)"},
     };
     TempFolder folder;

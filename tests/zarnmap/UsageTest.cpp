@@ -14,7 +14,7 @@ TEST(ZarnmapUsage, HelpGoesToStandardOutputWithStatusZero) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--help"}, "usage: zarnmap COMMAND"},
         {{"info", "--help"}, "usage: zarnmap info MAP.map\n"},
-        {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] TILES.td MAP.map OUT.bmp\n"},
+        {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT\n"},
         {{"tmx", "a.td", "--help"}, "usage: zarnmap tmx TILES.td MAP.map OUT.tmx\n"},
         {{"--version"}, std::string("zarnmap ") + kZarnVersion + "\n"},
     };
@@ -50,6 +50,23 @@ TEST(ZarnmapUsage, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{"render", "--max-pixels=99999999999999999999", "a", "b", "c"},
          "zarnmap render: --max-pixels wants a positive number of pixels, not '99999999999999999999'"},
         {{"render", "a", "b", "c", "--max-pixels"}, "zarnmap render: --max-pixels wants a number of pixels"},
+        {{"render", "a", "b", "c.jpg"},
+         "zarnmap render: the picture is written as .bmp or .png (or to '-' with --format), not as 'c.jpg'"},
+        {{"render", "a", "b", "png"},
+         "zarnmap render: the picture is written as .bmp or .png (or to '-' with --format), not as 'png'"},
+        {{"render", "a", "b", "dir.png/c"},
+         "zarnmap render: the picture is written as .bmp or .png (or to '-' with --format), not as 'dir.png/c'"},
+        {{"render", "a", "b", "-"}, "zarnmap render: writing to standard output ('-') wants --format bmp or --format png"},
+        {{"render", "--format", "gif", "a", "b", "-"}, "zarnmap render: --format wants bmp or png, not 'gif'"},
+        {{"render", "a", "b", "-", "--format"}, "zarnmap render: --format wants a picture format"},
+        {{"render", "--format=png", "a", "b", "c.BMP"}, "zarnmap render: --format png does not match 'c.BMP'"},
+        {{"render", "--level", "10", "a", "b", "c.png"},
+         "zarnmap render: --level wants a compression level from 0 to 9, not '10'"},
+        {{"render", "--level=-1", "a", "b", "c.png"},
+         "zarnmap render: --level wants a compression level from 0 to 9, not '-1'"},
+        {{"render", "--level", "5", "a", "b", "c.bmp"},
+         "zarnmap render: --level sets PNG compression and does not apply to a BMP picture"},
+        {{"tmx", "--format", "png", "a", "b", "c"}, "zarnmap tmx: unknown option '--format'"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -96,6 +113,7 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
         {{"--help"}, false},
         {{"render", "--help"}, false},
         {{"render", "tiles.td", "map.map"}, false},
+        {{"render", "tiles.td", "map.map", "out.gif"}, false},
         {{"tmx", "--bogus", "tiles.td", "map.map", "out.tmx"}, false},
         {{"render", "tiles.td", "map.map", "out.bmp"}, true},
         {{"tmx", "tiles.td", "map.map", "out.tmx"}, true},

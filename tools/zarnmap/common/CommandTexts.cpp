@@ -9,10 +9,15 @@ const CommandText kInfoText = {
     1, false};
 
 const CommandText kRenderText = {
-    "render", "[--max-pixels N] TILES.td MAP.map OUT.bmp",
-    "Draws the whole map, one 32 x 32 tile of the descriptor's tile set per cell, and saves it\n"
-    "as a 24-bit bitmap file. Cells whose tile index names no tile are black. A map whose\n"
-    "picture would hold more than N pixels is refused (default 268435456, 16384 x 16384).\n"
+    "render", "[--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT",
+    "Draws the whole map, one 32 x 32 tile of the descriptor's tile set per cell, in the tile\n"
+    "bitmaps' own colours, and saves it as OUT: a 24-bit BMP file when OUT ends in .bmp, a PNG\n"
+    "file when it ends in .png, standard output when OUT is '-'. Cells whose tile index names\n"
+    "no tile are black. The picture is drawn and written a band of rows at a time, so a map of\n"
+    "any size renders in little memory.\n"
+    "  --max-pixels N  refuse a picture of more than N pixels (default 268435456, 16384 x 16384)\n"
+    "  --format F      bmp or png: the format for '-'; with a file it must match the extension\n"
+    "  --level L       PNG compression from 0 (none, fastest) to 9 (smallest); default 1\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
     3, true};
 

@@ -3,7 +3,7 @@
 
 #include "CommandArguments.h"
 
-// zarnmap render [--max-pixels N] TILES.td MAP.map OUT.bmp
+// zarnmap render [--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT
 int RunRender(const CommandArguments& arguments);
 // zarnmap tmx TILES.td MAP.map OUT.tmx
 int RunTmx(const CommandArguments& arguments);
