@@ -1,4 +1,4 @@
-// zarnmap-tiles' entry: render and tmx, which zarnmap hands on to this program. A run brings up
+// zarnmap-tiles' entry: render, tmx and import, which zarnmap hands on to this program. A run brings up
 // the display, so the layer starts as it does for the editor and hands the command line to
 // WinMain; help and usage errors need nothing of it.
 #include <windows.h>
@@ -13,7 +13,7 @@
 
 namespace {
 
-const Command kCommands[] = {{&kRenderText, RunRender}, {&kTmxText, RunTmx}};
+const Command kCommands[] = {{&kRenderText, RunRender}, {&kTmxText, RunTmx}, {&kImportText, RunImport}};
 
 }  // namespace
 
