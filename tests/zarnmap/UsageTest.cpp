@@ -15,6 +15,7 @@ TEST(ZarnmapUsage, HelpGoesToStandardOutputWithStatusZero) {
         {{"info", "--help"}, "usage: zarnmap info MAP.map\n"},
         {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] TILES.td MAP.map OUT.bmp\n"},
         {{"tmx", "a.td", "--help"}, "usage: zarnmap tmx TILES.td MAP.map OUT.tmx\n"},
+        {{"import", "--help"}, "usage: zarnmap import TILES.td IN.tmx OUT.map\n"},
     };
     TempFolder folder;
     for (const auto& [arguments, start] : cases) {
@@ -37,6 +38,7 @@ TEST(ZarnmapUsage, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{"info"}, "zarnmap info: wants 1 operand, not 0"},
         {{"info", "a.map", "b.map"}, "zarnmap info: wants 1 operand, not 2"},
         {{"tmx", "a.td", "b.map"}, "zarnmap tmx: wants 3 operands, not 2"},
+        {{"import", "a.td", "b.tmx", "c.map", "d"}, "zarnmap import: wants 3 operands, not 4"},
         {{"render", "--bogus", "a", "b", "c"}, "zarnmap render: unknown option '--bogus'"},
         {{"info", "--max-pixels", "5", "a.map"}, "zarnmap info: unknown option '--max-pixels'"},
         {{"render", "--max-pixels", "0", "a", "b", "c"},
@@ -81,9 +83,9 @@ TEST(ZarnmapUsage, ArgumentsWithBlanksArriveWhole) {
     EXPECT_EQ(empty.err.substr(0, empty.err.find('\n')), "zarnmap info: wants 1 operand, not 2");
 }
 
-// Only render and tmx start the layer's Qt application: with Qt told to report its plugin
-// loading, nothing else prints a word of it.
-TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
+// Only the commands that load a tile set (render, tmx, import) start the layer's Qt
+// application: with Qt told to report its plugin loading, nothing else prints a word of it.
+TEST(ZarnmapUsage, OnlyTheTileCommandsStartTheLayer) {
     struct Case {
         std::vector<std::string> arguments;
         bool startsLayer;
@@ -97,6 +99,8 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
         {{"tmx", "--bogus", "tiles.td", "map.map", "out.tmx"}, false},
         {{"render", "tiles.td", "map.map", "out.bmp"}, true},
         {{"tmx", "tiles.td", "map.map", "out.tmx"}, true},
+        {{"import", "--help"}, false},
+        {{"import", "tiles.td", "in.tmx", "out.map"}, true},
     };
     TempFolder folder;
     WriteFixtureTiles(folder);
@@ -110,16 +114,16 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
     unsetenv("QT_DEBUG_PLUGINS");
 }
 
-// info runs in zarnmap itself; render and tmx go on in zarnmap-tiles beside it, and say so in
-// one line when it is not there.
-TEST(ZarnmapUsage, RenderAndTmxNeedTheTilesProgramBesideZarnmap) {
+// info runs in zarnmap itself; render, tmx and import go on in zarnmap-tiles beside it, and
+// say so in one line when it is not there.
+TEST(ZarnmapUsage, TileCommandsNeedTheTilesProgramBesideZarnmap) {
     TempFolder folder;
     WriteFixtureTiles(folder);
     WriteFixtureMap(folder);
     const std::string alone = folder.Path("zarnmap");
     std::filesystem::copy_file(ZARNMAP_PROGRAM, alone);
     EXPECT_EQ(RunProgramIn(alone, folder.Path(), {"info", "map.map"}).status, 0);
-    for (const char* command : {"render", "tmx"}) {
+    for (const char* command : {"render", "tmx", "import"}) {
         SCOPED_TRACE(command);
         const ZarnmapResult result = RunProgramIn(alone, folder.Path(), {command, "tiles.td", "map.map", "out"});
         EXPECT_EQ(result.status, 1);

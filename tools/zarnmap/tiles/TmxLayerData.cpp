@@ -182,7 +182,8 @@ bool DecodeBinary(QStringView compression, QStringView text, std::size_t cellCou
 }  // namespace
 
 std::string CountProblem(std::size_t idCount, std::size_t cellCount) {
-    return "the layer holds " + std::to_string(idCount) + " tiles, the map has " + std::to_string(cellCount) + " cells";
+    return "the layer holds " + std::to_string(idCount) + (idCount == 1 ? " tile" : " tiles") + ", the map has " +
+           std::to_string(cellCount) + " cells";
 }
 
 bool DecodeLayerData(QStringView encoding, QStringView compression, QStringView text, std::size_t cellCount,
