@@ -7,14 +7,17 @@
 #include <QString>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
+static_assert(std::endian::native == std::endian::little, "the layer's little-endian ids are read in place");
+
 namespace {
 
-constexpr std::size_t kIdSize = 4;
-// Decompressed bytes are taken in steps of this size, so that a short stream that claims a
-// huge map costs no more than what it holds.
+constexpr std::size_t kIdSize = sizeof(std::uint32_t);
+// Decompressed bytes are taken in steps of this size (whole ids), so that a short stream that
+// claims a huge map costs no more than what it holds.
 constexpr std::size_t kStep = 1 << 20;
 
 std::string MoreThanCells(std::size_t cellCount) {
@@ -100,49 +103,54 @@ long long ZstdStep(void* state, std::uint8_t* out, std::size_t room, bool& ended
     return static_cast<long long>(buffer.pos);
 }
 
-// Runs the steps until the stream ends, into `bytes` grown step by step up to one byte more
-// than `expected`, so that a stream holding more is seen without taking all of it.
-bool Decompress(Step step, void* stream, std::size_t expected, std::vector<std::uint8_t>& bytes) {
-    std::size_t produced = 0;
-    for (bool ended = false; !ended;) {
-        if (produced > expected) return true;
-        bytes.resize(std::min(expected + 1, produced + kStep));
-        const long long wrote = step(stream, bytes.data() + produced, bytes.size() - produced, ended);
+// Runs the steps until the stream ends, straight into the ids' own memory (the data's
+// little-endian ids are the host's), grown step by step up to one id more than the cells, so
+// that a stream holding more is seen without taking all of it. `bytes` is what it wrote.
+bool Decompress(Step step, void* stream, std::size_t cellCount, std::vector<std::uint32_t>& ids, std::size_t& bytes) {
+    const std::size_t limit = (cellCount + 1) * kIdSize;
+    bytes = 0;
+    for (bool ended = false; !ended && bytes < limit;) {
+        ids.resize(std::min(limit, bytes + kStep) / kIdSize);
+        auto* out = reinterpret_cast<std::uint8_t*>(ids.data());
+        const long long wrote = step(stream, out + bytes, ids.size() * kIdSize - bytes, ended);
         if (wrote < 0) return false;
-        produced += static_cast<std::size_t>(wrote);
+        bytes += static_cast<std::size_t>(wrote);
     }
-    bytes.resize(produced);
     return true;
 }
 
-bool Inflate(const QByteArray& input, bool gzip, std::size_t expected, std::vector<std::uint8_t>& bytes) {
+bool Inflate(const QByteArray& input, bool gzip, std::size_t cellCount, std::vector<std::uint32_t>& ids,
+             std::size_t& bytes) {
     z_stream z{};
     if (inflateInit2(&z, gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK) return false;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     z.avail_in = static_cast<uInt>(input.size());
-    const bool done = Decompress(InflateStep, &z, expected, bytes);
+    const bool done = Decompress(InflateStep, &z, cellCount, ids, bytes);
     inflateEnd(&z);
     return done;
 }
 
-bool Unzstd(const QByteArray& input, std::size_t expected, std::vector<std::uint8_t>& bytes) {
+bool Unzstd(const QByteArray& input, std::size_t cellCount, std::vector<std::uint32_t>& ids, std::size_t& bytes) {
     const std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
     if (!stream) return false;
     ZstdInput state = {stream.get(), {input.data(), static_cast<std::size_t>(input.size()), 0}};
-    return Decompress(ZstdStep, &state, expected, bytes);
+    return Decompress(ZstdStep, &state, cellCount, ids, bytes);
 }
 
-bool Uncompress(QStringView compression, const QByteArray& input, std::size_t expected,
-                std::vector<std::uint8_t>& bytes, std::string& problem) {
+// The ids of the base64 data's bytes, decompressed as `compression` says.
+bool Uncompress(QStringView compression, const QByteArray& input, std::size_t cellCount,
+                std::vector<std::uint32_t>& ids, std::size_t& bytes, std::string& problem) {
     bool done = false;
     if (compression.isEmpty()) {
-        bytes.assign(input.begin(), input.end());
+        bytes = static_cast<std::size_t>(input.size());
+        ids.resize((bytes + kIdSize - 1) / kIdSize);
+        if (bytes != 0) std::memcpy(ids.data(), input.data(), bytes);
         return true;
     }
     if (compression == u"zlib" || compression == u"gzip")
-        done = Inflate(input, compression == u"gzip", expected, bytes);
+        done = Inflate(input, compression == u"gzip", cellCount, ids, bytes);
     else if (compression == u"zstd")
-        done = Unzstd(input, expected, bytes);
+        done = Unzstd(input, cellCount, ids, bytes);
     else {
         problem = "the layer's data is compressed with '" + compression.toString().toStdString() +
                   "'; import knows zlib, gzip and zstd";
@@ -152,31 +160,22 @@ bool Uncompress(QStringView compression, const QByteArray& input, std::size_t ex
     return done;
 }
 
-bool UnpackIds(const std::vector<std::uint8_t>& bytes, std::size_t cellCount, std::vector<std::uint32_t>& ids,
-               std::string& problem) {
-    if (bytes.size() > cellCount * kIdSize) {
-        problem = MoreThanCells(cellCount);
-        return false;
-    }
-    if (bytes.size() % kIdSize != 0) {
-        problem = "the layer's data ends inside a tile id";
-        return false;
-    }
-    ids.resize(bytes.size() / kIdSize);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::uint8_t* id = bytes.data() + i * kIdSize;
-        ids[i] = id[0] | id[1] << 8 | id[2] << 16 | static_cast<std::uint32_t>(id[3]) << 24;
-    }
-    return true;
-}
-
 bool DecodeBinary(QStringView compression, QStringView text, std::size_t cellCount, std::vector<std::uint32_t>& ids,
                   std::string& problem) {
     QByteArray input;
-    std::vector<std::uint8_t> bytes;
-    return DecodeBase64(text, input, problem) &&
-           Uncompress(compression, input, cellCount * kIdSize, bytes, problem) &&
-           UnpackIds(bytes, cellCount, ids, problem);
+    std::size_t bytes = 0;
+    if (!DecodeBase64(text, input, problem) || !Uncompress(compression, input, cellCount, ids, bytes, problem))
+        return false;
+    if (bytes > cellCount * kIdSize) {
+        problem = MoreThanCells(cellCount);
+        return false;
+    }
+    if (bytes % kIdSize != 0) {
+        problem = "the layer's data ends inside a tile id";
+        return false;
+    }
+    ids.resize(bytes / kIdSize);
+    return true;
 }
 
 }  // namespace

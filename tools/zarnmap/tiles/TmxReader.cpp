@@ -54,6 +54,19 @@ bool OpenXml(const std::string& path, QFile& file, std::string& problem) {
     return true;
 }
 
+// The line for an attribute whose value is not what it must be.
+std::string BadAttribute(const QXmlStreamReader& xml, const char* attribute, const char* wanted) {
+    std::string line = "<";
+    line += Std(xml.name());
+    line += "> has ";
+    line += attribute;
+    line += "=\"";
+    line += Std(xml.attributes().value(QLatin1String(attribute)));
+    line += "\", not ";
+    line += wanted;
+    return line;
+}
+
 // A whole-number attribute, `fallback` when it is not there; refuses anything else.
 bool IntAttribute(QXmlStreamReader& xml, const char* attribute, int fallback, int& value) {
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -62,8 +75,7 @@ bool IntAttribute(QXmlStreamReader& xml, const char* attribute, int fallback, in
     if (!attributes.hasAttribute(name)) return true;
     bool whole = false;
     value = attributes.value(name).toInt(&whole);
-    return whole || Refuse(xml, "<" + Std(xml.name()) + "> has " + std::string(attribute) + "=\"" + Std(attributes.value(name)) +
-                                    "\", not a whole number");
+    return whole || Refuse(xml, BadAttribute(xml, attribute, "a whole number"));
 }
 
 bool IdAttribute(QXmlStreamReader& xml, const char* attribute, std::uint32_t& id) {
@@ -71,8 +83,7 @@ bool IdAttribute(QXmlStreamReader& xml, const char* attribute, std::uint32_t& id
     const QLatin1String name(attribute);
     bool whole = true;
     id = attributes.hasAttribute(name) ? attributes.value(name).toUInt(&whole) : 0;
-    return whole || Refuse(xml, "<" + Std(xml.name()) + "> has " + std::string(attribute) + "=\"" + Std(attributes.value(name)) +
-                                    "\", not a tile id");
+    return whole || Refuse(xml, BadAttribute(xml, attribute, "a tile id"));
 }
 
 // The <image> of a tile set; tiles with images of their own make no single image.
