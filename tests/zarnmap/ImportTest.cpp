@@ -130,6 +130,16 @@ TEST(ZarnmapImport, MapsThatTiledWroteImportInEveryLayerFormat) {
     }
 }
 
+// A tile set file's image is found from the tile set file's folder, the TMX file's from its own.
+TEST(ZarnmapImport, TileSetFilesFindTheirImageFromTheirOwnFolder) {
+    TempFolder folder;
+    WriteText(folder.Path("in.tmx"), Tmx(TileSetA() + "<tileset firstgid=\"3\" source=\"" + TiledFolder() +
+                                         "/b.tsx\"/>" + Layer(Csv(kIds))));
+    const ZarnmapResult result = Import(folder.Path("in.tmx"), folder.Path("out.map"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(folder.Path("out.map")), MapBytes(kWidth, kHeight, kIds));
+}
+
 // Large enough that decompression takes several steps: the ids arrive whole and in order.
 TEST(ZarnmapImport, LargeLayersArriveWholeInEveryEncoding) {
     constexpr int kSide = 600;
@@ -225,6 +235,8 @@ TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
         {Tmx(TileSetB() + Layer(Csv(kIds))), "@: the tile at row 0, column 0 has id 1, which no tile set holds"},
         {Tmx(tiles + Layer(Csv(kIds)), 5, 3, "orientation=\"isometric\" tilewidth=\"32\" tileheight=\"32\""),
          "@: the map is isometric; only orthogonal maps import"},
+        {Tmx(tiles + Layer(Csv(kIds)), 5, 3, "orientation=\"iso&#10;metric\" tilewidth=\"32\" tileheight=\"32\""),
+         "@: the map is iso metric; only orthogonal maps import"},
         {Tmx(tiles + Layer(Csv(kIds)), 5, 3, "orientation=\"orthogonal\" tilewidth=\"16\" tileheight=\"16\""),
          "@: the map's tiles are 16 x 16 pixels; only 32 x 32 tiles import"},
         {Tmx(tiles + Layer(Csv(kIds)), 5, 3, mapOf + " infinite=\"1\""),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Report.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,7 +21,7 @@ struct IdRange {
     std::string name;
 };
 
-std::string Quoted(const std::string& name) { return "tile set '" + name + "'"; }
+std::string Quoted(const std::string& name) { return "tile set '" + OneLine(name) + "'"; }
 
 const TileSheet* FindSheet(const std::string& image, const std::vector<TileSheet>& sheets) {
     for (const TileSheet& sheet : sheets) {
@@ -42,7 +44,7 @@ bool MatchTileSet(const TmxTileSet& tileSet, const std::vector<TileSheet>& sheet
     else if (tileSet.margin != 0 || tileSet.spacing != 0)
         problem = name + " has a margin or spacing around its tiles; import takes tiles cut edge to edge";
     else if (sheet == nullptr)
-        problem = name + " shows " + tileSet.imageSource + ", which is not a picture of " + descriptorPath +
+        problem = name + " shows " + OneLine(tileSet.imageSource) + ", which is not a picture of " + descriptorPath +
                   " with 32 x 32 tiles";
     else if (tileSet.columns != -1 && tileSet.columns != sheet->columns)
         problem = name + " has " + std::to_string(tileSet.columns) + " columns, its picture " +

@@ -120,7 +120,7 @@ bool ReadDocument(const std::string& path, const char* root, const char* kind,
             read(xml);
     }
     if (!xml.hasError()) return true;
-    problem = Problem(xml, kind);
+    problem = OneLine(Problem(xml, kind));
     return false;
 }
 
