@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks zarnmap import in one run: import of a 1024 x 1024-cell TMX map whose layer is
 # base64 + zlib (as Tiled writes it by default) beside zarnmap tmx of the same map, and import
-# of the CSV file that tmx wrote. The map names the 256 tiles of a 512 x 512 sheet in runs, as
+# of the CSV file that tmx wrote; import of a 1 x 1 map gives the program's start with the
+# tile set alone. The map names the 256 tiles of a 512 x 512 sheet in runs, as
 # drawn maps do. Interleaved rounds (bench/zarnmap/interleave.py), min and median of each;
 # every run writes a new file, the previous one removed before it. Both imports are checked to
 # give back the map's own bytes.
@@ -38,6 +39,7 @@ with open("import.map", "wb") as f:
     f.write(struct.pack("<HH", side, side) + b"".join(struct.pack("<HH", c, 0) for c in cells))
 PY
 "$zarnmap" tmx sheet.td import.map csv.tmx
+"$zarnmap" tmx sheet.td one.map one.tmx
 python3 - <<'PY'
 import base64, re, struct, zlib
 text = open("csv.tmx").read()
@@ -56,4 +58,5 @@ echo "== import of a 1024 x 1024 map (zlib, $(stat -c %s zlib.tmx) bytes; CSV, $
 python3 "$here/interleave.py" "$rounds" 'rm -f out.tmx out.map' \
   -- "$zarnmap" tmx sheet.td import.map out.tmx \
   -- "$zarnmap" import sheet.td zlib.tmx out.map \
-  -- "$zarnmap" import sheet.td csv.tmx out.map
+  -- "$zarnmap" import sheet.td csv.tmx out.map \
+  -- "$zarnmap" import sheet.td one.tmx out.map
