@@ -205,7 +205,7 @@ struct Refusal {
     std::string tmx;   // written as in.tmx
     std::string line;  // the one line on standard error; "@" stands for in.tmx's path
     std::vector<std::pair<std::string, std::string>> files = {};  // more files beside it
-    std::string outName = "out.map";
+    std::string out = "";  // OUT.map when not out.map beside in.tmx, which holds "old" before
 };
 
 // The bytes without their last `count`.
@@ -301,6 +301,7 @@ TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
         {Tmx(tiles + "<layer name=\"Open\">"), "@: not a TMX file: line 4, column 6: Opening and ending tag mismatch."},
         {"<tileset/>", "@: not a TMX file: its root element is <tileset>"},
         {Tmx(kIds), "zarnmap: no/such/out.map: cannot be written: No such file or directory", {}, "no/such/out.map"},
+        {Tmx(kIds), "zarnmap: /dev/full: cannot be written: No space left on device", {}, "/dev/full"},
     };
     TempFolder folder;
     const std::string tmxPath = folder.Path("in.tmx");
@@ -308,16 +309,15 @@ TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
         SCOPED_TRACE(c.line);
         WriteText(tmxPath, c.tmx);
         for (const auto& [name, text] : c.files) WriteText(folder.Path(name), text);
-        const bool outFolderExists = !c.outName.starts_with("no/");
-        const std::string out = outFolderExists ? folder.Path(c.outName) : c.outName;
-        if (outFolderExists) WriteText(out, "old");
+        const std::string out = c.out.empty() ? folder.Path("out.map") : c.out;
+        if (c.out.empty()) WriteText(out, "old");
         const ZarnmapResult result = Import(tmxPath, out);
         std::string line = c.line;
         if (line.starts_with("@")) line = "zarnmap: " + tmxPath + line.substr(1);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, line + "\n");
-        if (outFolderExists) {
+        if (c.out.empty()) {
             EXPECT_EQ(ReadText(out), "old") << "a refused import leaves OUT.map alone";
         }
     }

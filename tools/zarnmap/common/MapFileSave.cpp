@@ -10,15 +10,6 @@
 
 namespace {
 
-// Every byte of the header and the cells reached a regular file, which a write buffered until
-// the file's closing would not otherwise tell. Pipes and devices take what they take.
-bool HoldsWholeMap(const std::string& path, const cTileMap& map) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return true;
-    const auto size = std::filesystem::file_size(path, error);
-    return !error && size == 4 + 4ULL * map.GetWidth() * map.GetHeight();
-}
-
 std::string Reason(int error) { return error != 0 ? SystemError(error) : "the file took fewer bytes than the map holds"; }
 
 }  // namespace
@@ -32,9 +23,10 @@ bool SaveMapFile(const std::string& path, const cTileMap& map, std::string& prob
         problem = path + ": cannot be written: " + Reason(errno);
         return false;
     }
-    bool saved = map.Save(file);
+    // cFile keeps its stream to itself, and its closing tells nothing: flushing every stream
+    // pushes out the bytes it still buffers while a failure can be seen.
+    const bool saved = map.Save(file) && std::fflush(nullptr) == 0;
     file.Close();
-    saved = saved && HoldsWholeMap(path, map);
     if (saved) return true;
     problem = path + ": cannot be written: " + Reason(errno);
     std::error_code error;

@@ -1,6 +1,7 @@
 #include "TmxFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -118,7 +119,9 @@ bool WriteTmx(const std::string& path, const cTileMap& map, const std::vector<Ti
     const bool written = !xml.hasError() && file.flush();
     if (!written) {
         problem = path + ": cannot be written: " + file.errorString().toStdString();
-        std::remove(path.c_str());
+        // A part of a file is no use; a device or a pipe is no file of ours to remove.
+        struct stat status;
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) std::remove(path.c_str());
     }
     return written;
 }
