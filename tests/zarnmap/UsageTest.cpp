@@ -17,6 +17,7 @@ TEST(ZarnmapUsage, HelpGoesToStandardOutputWithStatusZero) {
         {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT\n"},
         {{"tmx", "a.td", "--help"}, "usage: zarnmap tmx TILES.td MAP.map OUT.tmx\n"},
         {{"--version"}, std::string("zarnmap ") + kZarnVersion + "\n"},
+        {{"import", "--help"}, "usage: zarnmap import TILES.td IN.tmx OUT.map\n"},
     };
     TempFolder folder;
     for (const auto& [arguments, start] : cases) {
@@ -39,6 +40,7 @@ TEST(ZarnmapUsage, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{"info"}, "zarnmap info: wants 1 operand, not 0"},
         {{"info", "a.map", "b.map"}, "zarnmap info: wants 1 operand, not 2"},
         {{"tmx", "a.td", "b.map"}, "zarnmap tmx: wants 3 operands, not 2"},
+        {{"import", "a.td", "b.tmx", "c.map", "d"}, "zarnmap import: wants 3 operands, not 4"},
         {{"render", "--bogus", "a", "b", "c"}, "zarnmap render: unknown option '--bogus'"},
         {{"info", "--max-pixels", "5", "a.map"}, "zarnmap info: unknown option '--max-pixels'"},
         {{"render", "--max-pixels", "0", "a", "b", "c"},
@@ -100,9 +102,9 @@ TEST(ZarnmapUsage, ArgumentsWithBlanksArriveWhole) {
     EXPECT_EQ(empty.err.substr(0, empty.err.find('\n')), "zarnmap info: wants 1 operand, not 2");
 }
 
-// Only render and tmx start the layer's Qt application: with Qt told to report its plugin
-// loading, nothing else prints a word of it.
-TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
+// Only the commands that load a tile set (render, tmx, import) start the layer's Qt
+// application: with Qt told to report its plugin loading, nothing else prints a word of it.
+TEST(ZarnmapUsage, OnlyTheTileCommandsStartTheLayer) {
     struct Case {
         std::vector<std::string> arguments;
         bool startsLayer;
@@ -117,6 +119,8 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
         {{"tmx", "--bogus", "tiles.td", "map.map", "out.tmx"}, false},
         {{"render", "tiles.td", "map.map", "out.bmp"}, true},
         {{"tmx", "tiles.td", "map.map", "out.tmx"}, true},
+        {{"import", "--help"}, false},
+        {{"import", "tiles.td", "in.tmx", "out.map"}, true},
     };
     TempFolder folder;
     WriteFixtureTiles(folder);
@@ -130,8 +134,6 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
     unsetenv("QT_DEBUG_PLUGINS");
 }
 
-// info runs in zarnmap itself; render and tmx go on in zarnmap-tiles beside it, and say so in
-// one line when it is not there.
 // zarnmap finds zarnmap-tiles from its own folder, wherever it is started from: in the
 // installed helper folder or beside itself (a build folder), and says where it looked when
 // neither holds it. info needs no helper.

@@ -15,6 +15,7 @@ struct CommandText {
 extern const CommandText kInfoText;
 extern const CommandText kRenderText;
 extern const CommandText kTmxText;
+extern const CommandText kImportText;
 
 struct Command {
     const CommandText* text;

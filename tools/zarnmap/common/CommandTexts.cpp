@@ -29,3 +29,14 @@ const CommandText kTmxText = {
     "is 1); cells whose tile index names no tile are 0 and show the map's black background.\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
     3, false};
+
+const CommandText kImportText = {
+    "import", "TILES.td IN.tmx OUT.map",
+    "Brings a Tiled TMX map back as a map file whose cells name the descriptor's tiles: an\n"
+    "orthogonal map of 32 x 32 tiles with one tile layer, in CSV, base64, or base64 compressed\n"
+    "with zlib, gzip or zstd. Its tile sets are those tmx writes, or any whose image is one of\n"
+    "the descriptor's pictures cut into 32 x 32 tiles; tile ids go back to the descriptor's\n"
+    "numbering, and id 0 becomes tile index 65535, which names no tile. Flipped tiles, other\n"
+    "layers, other tile sizes and tile sets of other pictures are refused. Extra values are\n"
+    "0. Exits with 1 and one line on standard error when something does not load or save.\n",
+    3, false};

@@ -1,4 +1,4 @@
-// zarnmap-tiles' entry: render and tmx, which zarnmap hands on to this program. A run brings up
+// zarnmap-tiles' entry: render, tmx and import, which zarnmap hands on to this program. A run brings up
 // the display, so the layer's application starts first and the command runs inside it with
 // the arguments as main() got them; help and usage errors need nothing of it.
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 namespace {
 
-const Command kCommands[] = {{&kRenderText, RunRender}, {&kTmxText, RunTmx}};
+const Command kCommands[] = {{&kRenderText, RunRender}, {&kTmxText, RunTmx}, {&kImportText, RunImport}};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The commands that load a tile set, which needs the layer started: render and tmx.
+// The commands that load a tile set, which needs the layer started: render, tmx and import.
 #pragma once
 
 #include "CommandArguments.h"
@@ -7,3 +7,5 @@
 int RunRender(const CommandArguments& arguments);
 // zarnmap tmx TILES.td MAP.map OUT.tmx
 int RunTmx(const CommandArguments& arguments);
+// zarnmap import TILES.td IN.tmx OUT.map
+int RunImport(const CommandArguments& arguments);

@@ -45,7 +45,5 @@ int RunTmx(const CommandArguments& arguments) {
     if (!LoadMapFile(arguments.operands[1], map, problem)) return Fail(problem);
     DisplayScope display;
     if (!display.IsUp()) return Fail("the display could not be brought up");
-    const int status = Export(arguments.operands[0], map, arguments.operands[2]);
-    map.ReleaseTileSet();
-    return status;
+    return Export(arguments.operands[0], map, arguments.operands[2]);
 }
