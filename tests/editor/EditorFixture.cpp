@@ -49,7 +49,18 @@ void EditorFixture::DragInPalette(int x0, int y0, int x1, int y1) {
 }
 
 void EditorFixture::Exit() {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); });
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); }).Then([] {
+        if (!testing_window::OpenMessageBoxes().empty()) AnswerSaveQuestion(IDNO);
+    });
+}
+
+void AnswerSaveQuestion(int button) {
+    const std::vector<testing_window::MessageBoxInfo> boxes = testing_window::OpenMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Save changes to the map?");
+    EXPECT_EQ(boxes[0].caption, "Zarn Map Editor");
+    EXPECT_EQ(boxes[0].owner, Main());
+    ASSERT_TRUE(testing_window::AnswerMessageBox(button));
 }
 
 cBrelAppWindow& MainWindow() { return *g_App.GetMainWindow(); }

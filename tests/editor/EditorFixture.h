@@ -44,7 +44,8 @@ protected:
     void DragInPalette(int x0, int y0, int x1, int y1);
     // Steps that choose a menu command and answer its file dialog with `path`.
     void ChooseFile(UINT command, const std::string& path);
-    // The step that chooses Exit; the run then ends with its code.
+    // The steps that choose Exit and answer No when the map's unsaved changes bring their
+    // question; the run then ends with its code.
     void Exit();
 
     std::string Scratch(const std::string& name) const { return folder_ + "/" + name; }
@@ -83,6 +84,9 @@ std::uint16_t TilePixel(int index, int x, int y);
 // Checks that the one open message box is an error box of the main window with this text,
 // and answers it.
 void ExpectErrorBox(const char* text);
+// Checks that the one open message box is the main window's unsaved-changes question, and
+// answers it with IDYES, IDNO or IDCANCEL.
+void AnswerSaveQuestion(int button);
 
 // Files read and written whole.
 using test_support::ReadBytes;
