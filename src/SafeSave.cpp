@@ -20,8 +20,10 @@ namespace {
 constexpr int WriteMode = 2;  // "wb"
 constexpr int MaxLinkHops = 40;
 constexpr int NameTries = 100;
-// The error of a content that stopped short without the system naming a cause.
+// Errors of the save's own checks: a content that stopped short without the system naming a
+// cause, and a target that is there but is no regular file (a pipe or a device stays as it is).
 constexpr int NotWritten = -1;
+constexpr int NotRegular = -2;
 
 // An open descriptor, closed when it goes.
 class cDescriptor {
@@ -57,6 +59,7 @@ private:
 
 std::string Reason(int error) {
     if (error == NotWritten) return "not all of the map could be written";
+    if (error == NotRegular) return "not a regular file";
     std::string text = std::strerror(error);
     if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
     return text;
@@ -185,6 +188,7 @@ int OverwriteInPlace(int folder, const std::string& name, const cSerializable& c
 bool CannotMakeUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
 int Save(std::string path, const cSerializable& content) {
+    if (path.empty()) return ENOENT;
     if (const int error = FollowLinks(path)) return error;
     const std::string name = NameOf(path);
     if (name.empty()) return EISDIR;
@@ -193,6 +197,7 @@ int Save(std::string path, const cSerializable& content) {
     struct stat status;
     const bool exists = fstatat(folder.Get(), name.c_str(), &status, 0) == 0;
     if (exists && S_ISDIR(status.st_mode)) return EISDIR;
+    if (exists && !S_ISREG(status.st_mode)) return NotRegular;
     const std::optional<mode_t> keptMode = exists ? std::optional<mode_t>(status.st_mode & 07777) : std::nullopt;
 
     const cDescriptor file(openat(folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
