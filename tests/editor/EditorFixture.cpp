@@ -48,6 +48,19 @@ void EditorFixture::DragInPalette(int x0, int y0, int x1, int y1) {
         .Then([=] { ASSERT_TRUE(testing_window::ReleaseMouse(Palette(), x1, y1)); });
 }
 
+void EditorFixture::ResizeTo(const std::string& width, const std::string& height) {
+    constexpr int kResizeWidth = 1002;
+    constexpr int kResizeHeight = 1003;
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapResize)); }).Then([width, height] {
+        HWND dialog = testing_dialog::OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(testing_dialog::ItemText(dialog, kResizeWidth), std::to_string(Map().GetWidth()));
+        ASSERT_TRUE(testing_dialog::TypeInto(dialog, kResizeWidth, width));
+        ASSERT_TRUE(testing_dialog::TypeInto(dialog, kResizeHeight, height));
+        ASSERT_TRUE(testing_dialog::ClickButton(dialog, IDOK));
+    });
+}
+
 void EditorFixture::Exit() {
     script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); }).Then([] {
         if (!testing_window::OpenMessageBoxes().empty()) AnswerSaveQuestion(IDNO);

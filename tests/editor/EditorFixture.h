@@ -44,6 +44,9 @@ protected:
     void DragInPalette(int x0, int y0, int x1, int y1);
     // Steps that choose a menu command and answer its file dialog with `path`.
     void ChooseFile(UINT command, const std::string& path);
+    // Steps that open the resize dialog, check that it shows the map's width, type the sizes
+    // given and confirm.
+    void ResizeTo(const std::string& width, const std::string& height);
     // The steps that choose Exit and answer No when the map's unsaved changes bring their
     // question; the run then ends with its code.
     void Exit();
