@@ -30,6 +30,9 @@ constexpr UINT kMapSave = 40013;
 constexpr int kPitch = 33;
 constexpr int kTile = 32;
 
+// The tile SelectStampTile selects: palette column 4, row 1.
+constexpr int kStampedTile = 20;
+
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -44,6 +47,14 @@ protected:
     void DragInPalette(int x0, int y0, int x1, int y1);
     // Steps that choose a menu command and answer its file dialog with `path`.
     void ChooseFile(UINT command, const std::string& path);
+    // Steps that load the samples' tiles and select tile kStampedTile in the palette.
+    void SelectStampTile();
+    // Steps of a click on a map cell of the unscrolled map view, and of a drag stroke along
+    // row `row` from column `from` to column `to`, one move a cell.
+    void ClickMapCell(int row, int column);
+    void StrokeAlongRow(int row, int from, int to);
+    // Steps of Map > Load on a modified map, answering No to the unsaved-changes question.
+    void LoadDiscarding(const std::string& path);
     // Steps that open the resize dialog, check that it shows the map's width, type the sizes
     // given and confirm.
     void ResizeTo(const std::string& width, const std::string& height);

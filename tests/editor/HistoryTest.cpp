@@ -8,41 +8,12 @@
 namespace editor_test {
 namespace {
 
+using HistoryTest = EditorFixture;
+
 constexpr UINT kUndo = 40020;
 constexpr UINT kRedo = 40021;
-constexpr int kStampTile = 20;  // palette column 4, row 1
 
-int CellX(int column) { return column * kTile + 10; }
-int CellY(int row) { return row * kTile + 10; }
 int Cell(int row, int column) { return Map().CellAt(row, column)->tileIndex; }
-
-class HistoryTest : public EditorFixture {
-protected:
-    void SelectStampTile() {
-        LoadSampleTiles();
-        DragInPalette(4 * kPitch + 5, kPitch + 5, 4 * kPitch + 5, kPitch + 5);
-    }
-    // Steps of Map > Load on a modified map, answering No to the question.
-    void LoadDiscarding(const std::string& path) {
-        script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapLoad)); })
-            .Then([] { AnswerSaveQuestion(IDNO); })
-            .Then([path] { ASSERT_TRUE(testing_dialog::AnswerFileDialog(path)); });
-    }
-};
-
-// Steps of one drag stroke along row `row` from column `from` to column `to`.
-void DragAlongRow(testing_window::Script& script, int row, int from, int to) {
-    script.Then([=] { ASSERT_TRUE(testing_window::MoveMouse(MapView(), CellX(from), CellY(row))); })
-        .Then([=] { ASSERT_TRUE(testing_window::PressMouse(MapView(), CellX(from), CellY(row))); });
-    for (int column = from + 1; column <= to; ++column)
-        script.Then([=] { ASSERT_TRUE(testing_window::MoveMouse(MapView(), CellX(column), CellY(row), MK_LBUTTON)); });
-    script.Then([=] { ASSERT_TRUE(testing_window::ReleaseMouse(MapView(), CellX(to), CellY(row))); });
-}
-
-void ClickCell(testing_window::Script& script, int row, int column) {
-    script.Then([=] { ASSERT_TRUE(testing_window::MoveMouse(MapView(), CellX(column), CellY(row))); })
-        .Then([=] { ASSERT_TRUE(testing_window::Click(MapView(), CellX(column), CellY(row))); });
-}
 
 // Cells (row, from) to (row, to) hold `index`; the map view shows tile `index` at the first.
 void ExpectRow(int row, int from, int to, int index) {
@@ -57,12 +28,12 @@ struct RedoWay {
 
 void PrintTo(const RedoWay& way, std::ostream* out) { *out << way.name; }
 
-class RedoTest : public HistoryTest, public ::testing::WithParamInterface<RedoWay> {};
+class RedoTest : public EditorFixture, public ::testing::WithParamInterface<RedoWay> {};
 
 TEST_P(RedoTest, DragStrokeIsUndoneAsOneStepAndRedone) {
     SelectStampTile();
-    DragAlongRow(script_, 2, 1, 5);
-    script_.Then([] { ExpectRow(2, 1, 5, kStampTile); })
+    StrokeAlongRow(2, 1, 5);
+    script_.Then([] { ExpectRow(2, 1, 5, kStampedTile); })
         .Then([] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL)); })
         .Then([] {
             ExpectRow(2, 1, 5, 0);
@@ -70,8 +41,8 @@ TEST_P(RedoTest, DragStrokeIsUndoneAsOneStepAndRedone) {
             ASSERT_TRUE(GetParam().redo());
         })
         .Then([] {
-            ExpectRow(2, 1, 5, kStampTile);
-            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 3, 2), Expand565(TilePixel(kStampTile, 0, 0)));
+            ExpectRow(2, 1, 5, kStampedTile);
+            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 3, 2), Expand565(TilePixel(kStampedTile, 0, 0)));
         });
     Exit();
     EXPECT_EQ(RunEditor(), 0);
@@ -90,7 +61,7 @@ TEST_F(HistoryTest, NewEditAfterAnUndoDropsTheRedoSteps) {
         EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kUndo));
         EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kRedo));
     });
-    ClickCell(script_, 1, 1);
+    ClickMapCell(1, 1);
     script_.Then([] {
         EXPECT_TRUE(testing_window::MenuItemShownEnabled(Main(), kUndo));
         EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kRedo));
@@ -101,14 +72,14 @@ TEST_F(HistoryTest, NewEditAfterAnUndoDropsTheRedoSteps) {
         EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kUndo));
         EXPECT_TRUE(testing_window::MenuItemShownEnabled(Main(), kRedo));
     });
-    ClickCell(script_, 3, 3);
+    ClickMapCell(3, 3);
     script_.Then([] {
         EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kRedo));
         ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Y', MK_CONTROL));
     })
         .Then([] {
             EXPECT_EQ(Cell(1, 1), 0) << "the undone click is gone for good";
-            EXPECT_EQ(Cell(3, 3), kStampTile);
+            EXPECT_EQ(Cell(3, 3), kStampedTile);
             ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL));
         })
         .Then([] { EXPECT_EQ(CellIndices(), std::vector<int>(100, 0)); });
@@ -118,7 +89,7 @@ TEST_F(HistoryTest, NewEditAfterAnUndoDropsTheRedoSteps) {
 
 TEST_F(HistoryTest, ResizeAndLoadAreUndoneToTheMapsTheyReplaced) {
     SelectStampTile();
-    ClickCell(script_, 0, 0);
+    ClickMapCell(0, 0);
     ResizeTo("5", "20");
     LoadDiscarding("sample.map");
     auto undo = [] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL)); };
@@ -139,12 +110,12 @@ TEST_F(HistoryTest, ResizeAndLoadAreUndoneToTheMapsTheyReplaced) {
     })
         .Then([&] {
             expectSize(5, 20);
-            EXPECT_EQ(Cell(0, 0), kStampTile);
+            EXPECT_EQ(Cell(0, 0), kStampedTile);
             undo();
         })
         .Then([&] {
             expectSize(10, 10);
-            EXPECT_EQ(Cell(0, 0), kStampTile);
+            EXPECT_EQ(Cell(0, 0), kStampedTile);
             undo();
         })
         .Then([&] {
@@ -167,11 +138,11 @@ std::string Title() {
 
 TEST_F(HistoryTest, TitleShowsTheFileAndAMarkWhileItDiffersFromIt) {
     SelectStampTile();
-    ClickCell(script_, 1, 1);
+    ClickMapCell(1, 1);
     script_.Then([] { EXPECT_EQ(Title(), "Zarn Map Editor") << "a map that was never saved has no name"; });
     ChooseFile(kMapSave, "first");
     script_.Then([] { EXPECT_EQ(Title(), "first.map - Zarn Map Editor"); });
-    ClickCell(script_, 2, 2);
+    ClickMapCell(2, 2);
     script_.Then([] {
         EXPECT_EQ(Title(), "first.map* - Zarn Map Editor");
         ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL));
