@@ -63,7 +63,12 @@ bool cMapHistory::Resize(int width, int height) {
     auto replaced = std::make_unique<cMapGrid>();
     if (!replaced->Create(m_Map.GetHeight(), m_Map.GetWidth())) return false;
     replaced->CopyCells(m_Map);
-    if (!m_Map.Resize(width, height)) return false;
+    if (!m_Map.Resize(width, height)) {
+        // A resize that could not even put the old cells back leaves no cells; the copy
+        // returns, so that the steps before still find the cells they name.
+        if (!m_Map.HasCells()) static_cast<cMapGrid&>(m_Map).SwapCells(*replaced);
+        return false;
+    }
     sStep step;
     step.grid = std::move(replaced);
     Push(std::move(step));

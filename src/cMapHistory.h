@@ -41,7 +41,7 @@ public:
     void RecordCells(const std::vector<sCellChange>& changes);
 
     // Resizes the map as one step that keeps the grid it replaced. False, with no step and the
-    // map as the resize leaves it, when the map refuses the size; the same size is no step.
+    // map as it was, when the map refuses the size; the same size is no step.
     bool Resize(int width, int height);
 
     // The map has just taken the cells of a file loaded from `path`; `replaced` holds the grid
