@@ -119,11 +119,11 @@ bool cBrelMapWindow::IsInsideMap(int row, int column) const {
 }
 
 void cBrelMapWindow::StampSelection() {
-    for (const sBlockCell& cell : GetBlockCells())
-        if (IsInsideMap(cell.row, cell.column)) {
-            m_History.NoteCell(cell.row, cell.column);
-            m_TileMap.SetTile(cell.row, cell.column, cell.index);
-        }
+    for (const sBlockCell& cell : GetBlockCells()) {
+        if (!IsInsideMap(cell.row, cell.column)) continue;
+        m_History.NoteCell(cell.row, cell.column);
+        m_TileMap.SetTile(cell.row, cell.column, cell.index);
+    }
     Invalidate(true);
 }
 
@@ -135,7 +135,8 @@ void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     Invalidate(true);
 }
 
-// A press starts a stroke, which ends with the release as one undo step.
+// A press starts a stroke, which ends with the release as one undo step; a stroke whose
+// release never came is ended first.
 void cBrelMapWindow::OnLButtonDown() {
     m_History.EndStroke();
     StampSelection();
