@@ -208,6 +208,11 @@ int Save(std::string path, const cSerializable& content) {
         return error;
     }
     if (const int error = Fill(file.Get(), keptMode, content)) return error;
+    // A new file takes its name at once; one that appeared meanwhile is replaced as any other.
+    if (!exists) {
+        const int linked = LinkAs(file.Get(), folder.Get(), name);
+        if (linked != EEXIST) return linked ? linked : FlushFolder(folder.Get());
+    }
     std::string temporary;
     const int linked = WithFreeName(
         [&](const std::string& candidate) { return LinkAs(file.Get(), folder.Get(), candidate); }, temporary);

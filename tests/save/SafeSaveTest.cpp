@@ -117,13 +117,19 @@ protected:
     TestMap new_{500};
 };
 
+// Over an existing file the complete file is linked under a temporary name and renamed over
+// it; a new file is linked under its own name at once.
 TEST_F(SafeSaveTest, NewContentReachesTheDiskBeforeTheNameAndTheFolderAfter) {
     ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
     std::string reason;
     ASSERT_TRUE(SaveSafely(Path("a.map").c_str(), new_.map, reason)) << reason;
     EXPECT_EQ(g_calls, (std::vector<std::string>{"fsync file", "link", "rename", "fsync folder"}));
     EXPECT_EQ(ReadBytes(Path("a.map")), new_.bytes);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"a.map"});
+    g_calls.clear();
+    ASSERT_TRUE(SaveSafely(Path("b.map").c_str(), new_.map, reason)) << reason;
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"fsync file", "link", "fsync folder"}));
+    EXPECT_EQ(ReadBytes(Path("b.map")), new_.bytes);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.map", "b.map"}));
 }
 
 TEST_F(SafeSaveTest, FailingFlushFailsTheSaveAndKeepsTheOldFileAlone) {
