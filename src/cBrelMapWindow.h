@@ -6,7 +6,9 @@
 #include "Tool/cRect.h"
 #include "Tool/cTileMap.h"
 #include "Tool/cWindow.h"
+#include "cMapHistory.h"
 
+#include <string>
 #include <vector>
 
 class cBrelMapWindow : public cWindow {
@@ -19,8 +21,10 @@ public:
 
     static bool Register();
     cTileMap& GetTileMap() { return m_TileMap; }
+    cMapHistory& GetHistory() { return m_History; }
     bool LoadMap(const char* path);
-    bool SaveMap(const char* path);
+    // On failure `reason` says why in plain words.
+    bool SaveMap(const char* path, std::string& reason);
     void UpdateScrollRanges();
     void StampSelection();
 
@@ -55,4 +59,5 @@ private:
     cTileMap m_TileMap;
     cClipper m_Clipper;
     cPoint m_Mouse;
+    cMapHistory m_History;
 };
