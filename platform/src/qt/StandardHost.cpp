@@ -179,10 +179,13 @@ bool StandardHost::CoversWorkArea() const {
 void StandardHost::UpdateVisibility() {
     if (!outer_) return;
     const bool visible = (window_.style & WS_VISIBLE) != 0;
-    if (main_ && visible && !main_->isVisible() && CoversWorkArea())
+    const bool appears = main_ && visible && !main_->isVisible();
+    if (appears && CoversWorkArea())
         main_->showMaximized();
     else
         outer_->setVisible(visible);
+    // Without a window manager nothing else would give the new main window the keyboard.
+    if (appears) main_->activateWindow();
 }
 
 void StandardHost::UpdateTitle() {
