@@ -2,6 +2,7 @@
 
 #include "dialog/DialogEvents.h"
 #include "dialog/DialogHosts.h"
+#include "qt/Keyboard.h"
 #include "qt/NarrowText.h"
 #include "window/HostEvents.h"
 #include "window/Layout.h"
@@ -80,11 +81,11 @@ void DialogHost::UpdateVisibility() {
     if (visible) {
         if (!widget_->focusWidget()) widget_->setFocus();
         widget_->show();
-        widget_->activateWindow();
+        TakeKeyboard(widget_);
         return;
     }
     widget_->hide();
-    if (QtHost* owner = QtHostOf(window->parent)) owner->OuterWidget()->activateWindow();
+    ReturnKeyboard(window->parent);
 }
 
 void DialogHost::UpdateTitle() {

@@ -1,6 +1,7 @@
 #include "qt/FileDialogHost.h"
 
 #include "dialog/ModalLoop.h"
+#include "qt/Keyboard.h"
 #include "qt/NarrowText.h"
 
 #include <QLineEdit>
@@ -119,8 +120,10 @@ bool RunFileDialog(const FileDialogRun& run, std::string* chosen, int* chosenFil
     OwnerDisabled disabled(run.owner);
     QObject::connect(&host, &QDialog::finished, &host, [] { WakeModalLoop(); });
     host.open();
+    TakeKeyboard(&host);
     const bool answered = RunModalLoop([&host] { return !host.isVisible(); });
     if (!answered) host.reject();
+    ReturnKeyboard(run.owner);
     if (!answered || host.result() != QDialog::Accepted) return false;
     *chosen = host.Chosen();
     *chosenFilter = host.ChosenFilter();

@@ -2,6 +2,7 @@
 
 #include "qt/ClientArea.h"
 #include "qt/IconPicture.h"
+#include "qt/Keyboard.h"
 #include "qt/MenuBar.h"
 #include "qt/NarrowText.h"
 #include "qt/ScrollFrame.h"
@@ -185,7 +186,7 @@ void StandardHost::UpdateVisibility() {
     else
         outer_->setVisible(visible);
     // Without a window manager nothing else would give the new main window the keyboard.
-    if (appears) main_->activateWindow();
+    if (appears) TakeKeyboard(main_);
 }
 
 void StandardHost::UpdateTitle() {
