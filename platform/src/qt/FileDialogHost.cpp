@@ -2,6 +2,7 @@
 
 #include "dialog/ModalLoop.h"
 #include "qt/Keyboard.h"
+#include "qt/NameOnlyIconProvider.h"
 #include "qt/NarrowText.h"
 
 #include <QLineEdit>
@@ -41,6 +42,7 @@ FileDialogHost::FileDialogHost(QWidget* parent, const FileDialogRun& run) : QFil
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontConfirmOverwrite);
     setOption(QFileDialog::HideNameFilterDetails);
+    setIconProvider(&NameOnlyIconProvider::Shared());
     setAcceptMode(run.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::AnyFile);
     setWindowTitle(run.title.empty() ? DefaultTitle(run.save) : DecodeNarrow(run.title.c_str()));
