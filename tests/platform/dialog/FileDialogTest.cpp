@@ -184,3 +184,17 @@ TEST_F(FileDialog, ListingAFolderWhoseFilesBlockOnReadDoesNotHang) {
     EXPECT_FALSE(GetSaveFileNameA(&request_));
     EXPECT_EQ(info.folder, "/proc");
 }
+
+// Nothing is remembered between runs: a file dialog leaves no settings in the user's home.
+TEST_F(FileDialog, LeavesNoSettingsInTheHomeFolder) {
+    const fs::path home = folder_ / "home";
+    fs::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    for (BOOL (*run)(LPOPENFILENAMEA) : {GetOpenFileNameA, GetSaveFileNameA}) {
+        testing_window::Script script;
+        script.Then([] { ASSERT_TRUE(testing_dialog::CancelFileDialog()); });
+        EXPECT_FALSE(run(&request_));
+    }
+    EXPECT_TRUE(fs::is_empty(home));
+}
