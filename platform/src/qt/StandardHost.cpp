@@ -1,5 +1,6 @@
 #include "qt/StandardHost.h"
 
+#include "qt/CaptionStyle.h"
 #include "qt/ClientArea.h"
 #include "qt/IconPicture.h"
 #include "qt/Keyboard.h"
@@ -103,6 +104,7 @@ void StandardHost::MakeCaptionedChild(QtHost& parent) {
     frame_ = new ScrollFrame(window_.handle, sub);
     sub->setWidget(frame_);
     sub->setWindowFlags(CaptionFlags(window_.style));
+    sub->setStyle(CaptionStyle::Shared());
     if (QMdiArea* area = parent.ChildArea())
         area->addSubWindow(sub);
     else
