@@ -208,6 +208,14 @@ std::string DesktopSession::Run(const std::vector<std::string>& arguments, bool*
     return out;
 }
 
+std::string DesktopSession::XdoOutput(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> command{"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    bool ok = false;
+    std::string out = Run(command, &ok);
+    return ok ? out : std::string();
+}
+
 bool DesktopSession::Xdo(const std::vector<std::string>& arguments) const {
     std::vector<std::string> command{"xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
@@ -217,12 +225,28 @@ bool DesktopSession::Xdo(const std::vector<std::string>& arguments) const {
 }
 
 bool DesktopSession::Keys(const std::vector<std::string>& keys) const {
-    for (const std::string& key : keys) {
+    for (const std::string& key : keys)
         if (!Xdo({"key", key})) return false;
-        // A menu or dialog that a key opens is up before the next key comes.
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
     return true;
+}
+
+std::size_t DesktopSession::EditorWindows() const {
+    const std::string ids = XdoOutput({"search", "--onlyvisible", "--class", "zarn-map-editor"});
+    return static_cast<std::size_t>(std::count(ids.begin(), ids.end(), '\n'));
+}
+
+bool DesktopSession::KeyInPopup(std::size_t windowsBefore, const std::string& key) const {
+    return WaitFor([&] { return EditorWindows() > windowsBefore; }) && Keys({key});
+}
+
+bool DesktopSession::ChooseMenu(const std::string& menuKey, const std::string& itemKey) const {
+    const std::size_t before = EditorWindows();
+    return Keys({"alt+" + menuKey}) && KeyInPopup(before, itemKey);
+}
+
+bool DesktopSession::ClickMenu(int x, int y, const std::string& itemKey) const {
+    const std::size_t before = EditorWindows();
+    return Click(x, y) && KeyInPopup(before, itemKey);
 }
 
 bool DesktopSession::Type(const std::string& text) const { return Xdo({"type", "--delay", "30", text}); }
@@ -263,9 +287,16 @@ ScreenShot DesktopSession::Screen() const {
 
 bool DesktopSession::Shows(const std::string& title) const { return Xdo({"search", "--onlyvisible", "--name", title}); }
 
+bool DesktopSession::WaitForKeyboard(const std::string& title) const {
+    return WaitFor([&] {
+        const std::string focus = XdoOutput({"getwindowfocus"});
+        const std::string shown = XdoOutput({"search", "--onlyvisible", "--name", title});
+        return !focus.empty() && ("\n" + shown).find("\n" + focus) != std::string::npos;
+    });
+}
+
 bool DesktopSession::ChooseFile(const std::string& menuKey, const std::string& itemKey, const std::string& name) const {
-    if (!Keys({"alt+" + menuKey, itemKey})) return false;
-    if (!WaitFor([this] { return Shows("^(Open|Save As)$"); })) return false;
+    if (!ChooseMenu(menuKey, itemKey) || !WaitForKeyboard("^(Open|Save As)$")) return false;
     if (!Keys({"ctrl+a"}) || !Type(name) || !Keys({"Return"})) return false;
     return WaitFor([this] { return !Shows("^(Open|Save As)$"); });
 }

@@ -54,6 +54,10 @@ public:
     bool Xdo(const std::vector<std::string>& arguments) const;
     // Presses keys one after another ("alt+m", "Tab", ...) and types text.
     bool Keys(const std::vector<std::string>& keys) const;
+    // Presses Alt with a menu's letter, waits for the menu to pop up and presses the item's key.
+    bool ChooseMenu(const std::string& menuKey, const std::string& itemKey) const;
+    // Clicks where a pop-up menu opens (a view's icon), waits for it and presses the item's key.
+    bool ClickMenu(int x, int y, const std::string& itemKey) const;
     bool Type(const std::string& text) const;
     bool Click(int x, int y, int count = 1) const;
     // Drags with the left button from one point by an offset, in small steps.
@@ -62,6 +66,8 @@ public:
     ScreenShot Screen() const;
     // Whether a window whose title matches this regular expression is on screen.
     bool Shows(const std::string& title) const;
+    // Waits until such a window is on screen and has the keyboard.
+    bool WaitForKeyboard(const std::string& title) const;
     // Chooses a menu command by its keys, answers the file dialog with `name` and waits for
     // the dialog to go.
     bool ChooseFile(const std::string& menuKey, const std::string& itemKey, const std::string& name) const;
@@ -75,6 +81,10 @@ private:
     pid_t Spawn(const std::vector<std::string>& arguments, const std::string& folder) const;
     bool StartServer();
     std::string Run(const std::vector<std::string>& arguments, bool* succeeded) const;
+    std::string XdoOutput(const std::vector<std::string>& arguments) const;
+    // Presses the key once one more of the editor's windows (a pop-up menu) is on screen.
+    bool KeyInPopup(std::size_t windowsBefore, const std::string& key) const;
+    std::size_t EditorWindows() const;
 
     std::string scratch_;
     std::string home_;

@@ -43,8 +43,7 @@ protected:
 
     // Opens a view's system menu from the icon at the left of its caption and picks an entry.
     void ViewMenu(const Box& client, const std::string& key) {
-        ASSERT_TRUE(session_.Click(client.left + 4, client.top - 10));
-        ASSERT_TRUE(session_.Keys({key}));
+        ASSERT_TRUE(session_.ClickMenu(client.left + 4, client.top - 10, key));
     }
 
     DesktopSession session_;
@@ -69,8 +68,7 @@ TEST_F(DesktopTest, MaximisedMapViewShowsTheMapOverItsWholeAreaAndRestoresToItsB
     int content = 0;
     while (content < map_.top && maximised.ColouredShare({200, content, 800, 100}) < 0.9) ++content;
     ASSERT_LT(content, map_.top);
-    ASSERT_TRUE(session_.Click(8, content - 10));
-    ASSERT_TRUE(session_.Keys({"r"}));
+    ASSERT_TRUE(session_.ClickMenu(8, content - 10, "r"));
     EXPECT_TRUE(WaitFor([&] {
         const ScreenShot shot = session_.Screen();
         return shot.ColouredShare(beyond) < 0.1 && shot.ColouredShare(map_) > 0.9;
@@ -129,12 +127,12 @@ TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
                                  Dialog{"m", "r", "^Resize Map$"}, Dialog{"h", "h", "^Help$"},
                                  Dialog{"h", "a", "^About ZarnMapEditor$"}}) {
         SCOPED_TRACE(dialog.title);
-        ASSERT_TRUE(session_.Keys({std::string("alt+") + dialog.menu, dialog.item}));
-        ASSERT_TRUE(WaitFor([&] { return session_.Shows(dialog.title); }));
+        ASSERT_TRUE(session_.ChooseMenu(dialog.menu, dialog.item));
+        ASSERT_TRUE(session_.WaitForKeyboard(dialog.title));
         ASSERT_TRUE(session_.Keys({"Escape"}));
         ASSERT_TRUE(WaitFor([&] { return !session_.Shows(dialog.title); }));
     }
-    ASSERT_TRUE(session_.Keys({"alt+a", "Return"}));
+    ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
     EXPECT_EQ(session_.WaitForExit(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(session_.Home()));
 }
@@ -147,8 +145,8 @@ protected:
     KeyboardResizeTest() : DesktopTest(GetParam()) {}
 
     void ResizeByKeys(const std::string& width, const std::string& height) {
-        ASSERT_TRUE(session_.Keys({"alt+m", "r"}));
-        ASSERT_TRUE(WaitFor([&] { return session_.Shows("^Resize Map$"); }));
+        ASSERT_TRUE(session_.ChooseMenu("m", "r"));
+        ASSERT_TRUE(session_.WaitForKeyboard("^Resize Map$"));
         ASSERT_TRUE(session_.Keys({"Tab"}));
         ASSERT_TRUE(session_.Type(width));
         ASSERT_TRUE(session_.Keys({"Tab"}));
