@@ -9,8 +9,8 @@
 #include "qt/ScrollFrame.h"
 #include "qt/StandardScrollBar.h"
 #include "window/HostEvents.h"
-#include "window/Layout.h"
 #include "window/Icons.h"
+#include "window/Layout.h"
 #include "window/Metrics.h"
 #include "window/WindowClass.h"
 #include "window/Window.h"
@@ -126,15 +126,15 @@ void StandardHost::UpdateGeometry() {
     if (!outer_) return;
     syncing_ = true;
     const RECT& rect = window_.rect;
-    if (PlacedByQt()) {
-        // A maximised or minimised window keeps the place its window manager or area gave it.
-    } else if (main_) {
+    // A maximised or minimised window keeps the place its window manager or area gave it.
+    const bool placedByQt = PlacedByQt();
+    if (main_ && !placedByQt) {
         // A top-level window's position is that of its frame; its size excludes the frame.
         RECT frame = NonClientMargins(window_.style, window_.exStyle, false, false);
         main_->move(rect.left, rect.top);
         main_->resize(rect.right - rect.left - frame.left - frame.right,
                       rect.bottom - rect.top - frame.top - frame.bottom);
-    } else {
+    } else if (!placedByQt) {
         outer_->setGeometry(ToQRect(rect));
     }
     frame_->Arrange(window_);
