@@ -51,8 +51,6 @@ private:
     void OnUndo();
     void OnRedo();
     void OnExit();
-    // Makes every view show the map as it now is.
-    void RefreshMapViews();
 
     // Saving: to a path, with the error box on failure; to the map's own file, through the
     // save dialog when it has none. True when the map was saved.

@@ -7,6 +7,7 @@
 #include "cAboutDialog.h"
 #include "cBrelApp.h"
 #include "cHelpDialog.h"
+#include "ViewRefresh.h"
 #include "cResizeMapDialog.h"
 #include "res/ResourceIds.h"
 
@@ -45,7 +46,10 @@ void cBrelAppWindow::OnMapResize() {
     dialog.m_Width = map.GetWidth();
     dialog.m_Height = map.GetHeight();
     if (dialog.DoModal(&g_App, IDD_RESIZEMAP, this) != IDOK) return;
-    if (!m_MapWindow.GetHistory().Resize(dialog.m_Width, dialog.m_Height)) ShowError("Map cannot be resized.");
+    if (m_MapWindow.GetHistory().Resize(dialog.m_Width, dialog.m_Height))
+        RefreshViews(*this);
+    else
+        ShowError("Map cannot be resized.");
     ShowMapState();
 }
 
@@ -54,7 +58,7 @@ void cBrelAppWindow::OnMapLoad() {
     sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, "map");
     if (!GetOpenFileNameA(&request.ofn)) return;
     if (m_MapWindow.LoadMap(request.path)) {
-        m_MapWindow.UpdateScrollRanges();
+        RefreshViews(*this);
         ShowMapState();
     } else {
         ShowError("Map could not loaded.");
@@ -73,9 +77,10 @@ bool cBrelAppWindow::OnMapSave() {
 void cBrelAppWindow::OnTileLoad() {
     sFileRequest request(m_hWnd, kTileFilter, "*.td", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, nullptr);
     if (!GetOpenFileNameA(&request.ofn)) return;
-    if (m_TileWindow.LoadTileSet(request.path))
+    if (m_TileWindow.LoadTileSet(request.path)) {
         m_MapWindow.UpdateScrollRanges();
-    else
+        RefreshViews(*this);
+    } else
         ShowError("Tile Descripter could not loaded.");
 }
 

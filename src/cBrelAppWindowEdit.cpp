@@ -2,6 +2,7 @@
 // title with the map's file and its unsaved mark, and the shortcut commands.
 #include "cBrelAppWindow.h"
 
+#include "ViewRefresh.h"
 #include "res/MenuIds.h"
 
 namespace {
@@ -34,24 +35,17 @@ bool cBrelAppWindow::OnEditCommand(UINT id) {
 }
 
 void cBrelAppWindow::OnUndo() {
-    if (m_MapWindow.GetHistory().Undo()) RefreshMapViews();
+    if (m_MapWindow.GetHistory().Undo()) RefreshViews(*this);
     ShowMapState();
 }
 
 void cBrelAppWindow::OnRedo() {
-    if (m_MapWindow.GetHistory().Redo()) RefreshMapViews();
+    if (m_MapWindow.GetHistory().Redo()) RefreshViews(*this);
     ShowMapState();
 }
 
 void cBrelAppWindow::OnExit() {
     if (ConfirmDiscard()) PostQuitMessage(0);
-}
-
-void cBrelAppWindow::RefreshMapViews() {
-    m_MapWindow.UpdateScrollRanges();
-    m_MapWindow.Invalidate(true);
-    m_ThumbWindow.UpdateScrollRanges();
-    m_ThumbWindow.Invalidate(true);
 }
 
 void cBrelAppWindow::ShowMapState() {

@@ -6,6 +6,7 @@
 #include "window/WindowHost.h"
 
 #include <QApplication>
+#include <QSettings>
 
 namespace platform {
 
@@ -15,6 +16,10 @@ Application::Application(int& argc, char** argv) {
         qt_ = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    // Nothing is remembered between runs: Qt's widgets (the file dialog's history and folder)
+    // find their settings under a path that can be neither read nor made.
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null/settings"));
 }
 
 Application::~Application() {

@@ -2,6 +2,7 @@
 
 #include "dialog/DialogEvents.h"
 #include "dialog/DialogHosts.h"
+#include "qt/Keyboard.h"
 #include "qt/NarrowText.h"
 #include "window/HostEvents.h"
 #include "window/Layout.h"
@@ -69,9 +70,22 @@ void DialogHost::UpdateGeometry() {
     }
 }
 
+// A dialog that opens takes the keyboard, with or without a window manager to give it: the
+// control its procedure chose, or else the dialog itself, so that Qt picks no control of its
+// own and the first Tab goes to the first tab stop. When it goes, its owner gets the keyboard back.
 void DialogHost::UpdateVisibility() {
     const Window* window = FindWindow(handle_);
-    if (window && widget_) widget_->setVisible((window->style & WS_VISIBLE) != 0);
+    if (!window || !widget_) return;
+    const bool visible = (window->style & WS_VISIBLE) != 0;
+    if (visible == widget_->isVisible()) return;
+    if (visible) {
+        if (!widget_->focusWidget()) widget_->setFocus();
+        widget_->show();
+        TakeKeyboard(widget_);
+        return;
+    }
+    widget_->hide();
+    ReturnKeyboard(window->parent);
 }
 
 void DialogHost::UpdateTitle() {

@@ -1,6 +1,8 @@
 #include "qt/FileDialogHost.h"
 
 #include "dialog/ModalLoop.h"
+#include "qt/Keyboard.h"
+#include "qt/NameOnlyIconProvider.h"
 #include "qt/NarrowText.h"
 
 #include <QLineEdit>
@@ -40,6 +42,7 @@ FileDialogHost::FileDialogHost(QWidget* parent, const FileDialogRun& run) : QFil
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontConfirmOverwrite);
     setOption(QFileDialog::HideNameFilterDetails);
+    setIconProvider(&NameOnlyIconProvider::Shared());
     setAcceptMode(run.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::AnyFile);
     setWindowTitle(run.title.empty() ? DefaultTitle(run.save) : DecodeNarrow(run.title.c_str()));
@@ -119,8 +122,10 @@ bool RunFileDialog(const FileDialogRun& run, std::string* chosen, int* chosenFil
     OwnerDisabled disabled(run.owner);
     QObject::connect(&host, &QDialog::finished, &host, [] { WakeModalLoop(); });
     host.open();
+    TakeKeyboard(&host);
     const bool answered = RunModalLoop([&host] { return !host.isVisible(); });
     if (!answered) host.reject();
+    ReturnKeyboard(run.owner);
     if (!answered || host.result() != QDialog::Accepted) return false;
     *chosen = host.Chosen();
     *chosenFilter = host.ChosenFilter();

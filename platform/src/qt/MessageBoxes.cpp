@@ -1,5 +1,6 @@
 #include "qt/MessageBoxes.h"
 
+#include "qt/Keyboard.h"
 #include "qt/NarrowText.h"
 #include "qt/QtHost.h"
 #include "window/MessageBoxHost.h"
@@ -48,7 +49,7 @@ QMessageBox::Icon IconOf(UINT type) {
 
 class QtMessageBox : public MessageBoxHost {
 public:
-    QtMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    QtMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) : owner_(owner) {
         QtHost* host = QtHostOf(owner);
         QWidget* parent = host && host->OuterWidget() ? host->OuterWidget()->window() : nullptr;
         box_ = new QMessageBox(IconOf(type), DecodeNarrow(caption), DecodeNarrow(text), QMessageBox::NoButton, parent);
@@ -66,6 +67,7 @@ public:
         });
         box_->setWindowModality(Qt::NonModal);
         box_->show();
+        TakeKeyboard(box_);
         Boxes().push_back({box_, owner, text, caption});
     }
 
@@ -81,9 +83,11 @@ private:
         if (answer_) return;
         answer_ = answer;
         if (box_) box_->hide();
+        ReturnKeyboard(owner_);
         PostMessageA(nullptr, WM_NULL, 0, 0);
     }
 
+    HWND owner_;
     QPointer<QMessageBox> box_;
     int answer_ = 0;
 };

@@ -1,13 +1,16 @@
 #include "qt/StandardHost.h"
 
+#include "qt/CaptionStyle.h"
 #include "qt/ClientArea.h"
 #include "qt/IconPicture.h"
+#include "qt/Keyboard.h"
 #include "qt/MenuBar.h"
 #include "qt/NarrowText.h"
 #include "qt/ScrollFrame.h"
 #include "qt/StandardScrollBar.h"
 #include "window/HostEvents.h"
 #include "window/Icons.h"
+#include "window/Layout.h"
 #include "window/Metrics.h"
 #include "window/WindowClass.h"
 #include "window/Window.h"
@@ -101,6 +104,7 @@ void StandardHost::MakeCaptionedChild(QtHost& parent) {
     frame_ = new ScrollFrame(window_.handle, sub);
     sub->setWidget(frame_);
     sub->setWindowFlags(CaptionFlags(window_.style));
+    sub->setStyle(CaptionStyle::Shared());
     if (QMdiArea* area = parent.ChildArea())
         area->addSubWindow(sub);
     else
@@ -122,27 +126,69 @@ void StandardHost::UpdateGeometry() {
     if (!outer_) return;
     syncing_ = true;
     const RECT& rect = window_.rect;
-    if (main_) {
+    // A maximised or minimised window keeps the place its window manager or area gave it.
+    const bool placedByQt = PlacedByQt();
+    if (main_ && !placedByQt) {
         // A top-level window's position is that of its frame; its size excludes the frame.
         RECT frame = NonClientMargins(window_.style, window_.exStyle, false, false);
         main_->move(rect.left, rect.top);
         main_->resize(rect.right - rect.left - frame.left - frame.right,
                       rect.bottom - rect.top - frame.top - frame.bottom);
-    } else {
+    } else if (!placedByQt) {
         outer_->setGeometry(ToQRect(rect));
     }
     frame_->Arrange(window_);
     syncing_ = false;
 }
 
+bool StandardHost::PlacedByQt() const {
+    return outer_ && outer_ != frame_ && (outer_->isMaximized() || outer_->isMinimized());
+}
+
+// The outer rectangle as the layer counts it: the client frame's place grown by the layer's
+// margins. A window manager's real frame may differ from the measured one, and a maximised
+// sub-window has no frame of its own; counting from the client frame keeps the client size
+// what Qt shows.
+RECT StandardHost::OuterFromClientFrame() const {
+    if (main_) {
+        const RECT margins = NonClientMargins(window_.style, window_.exStyle, false, false);
+        const QPoint corner = main_->frameGeometry().topLeft();
+        return {corner.x(), corner.y(), corner.x() + main_->width() + margins.left + margins.right,
+                corner.y() + main_->height() + margins.top + margins.bottom};
+    }
+    const RECT client = ToRect(outer_->geometry().marginsRemoved(outer_->contentsMargins()));
+    const RECT margins = WindowMargins(window_);
+    return {client.left - margins.left, client.top - margins.top, client.right + margins.right,
+            client.bottom + margins.bottom};
+}
+
 void StandardHost::OnOuterChanged() {
-    if (syncing_ || !outer_ || !outer_->isVisible()) return;
-    HostMovedOrResized(window_.handle, ToRect(main_ ? main_->frameGeometry() : outer_->geometry()));
+    // Before the window is shown Qt only settles its layout (and a top-level window's frame is
+    // known only once it is on screen); a minimised one keeps its size.
+    if (syncing_ || !outer_ || !(window_.style & WS_VISIBLE) || outer_->isMinimized()) return;
+    if (main_ && !main_->isVisible()) return;
+    HostMovedOrResized(window_.handle, OuterFromClientFrame(), outer_->isMaximized());
     if (frame_) frame_->Arrange(window_);
 }
 
+// A top-level window as large as the screen's available area is shown maximised, so that a
+// window manager fits it and its frame into that area instead of letting it reach past the edge.
+bool StandardHost::CoversWorkArea() const {
+    const RECT& area = GetHostMetrics().workArea;
+    const RECT& rect = window_.rect;
+    return rect.right - rect.left >= area.right - area.left || rect.bottom - rect.top >= area.bottom - area.top;
+}
+
 void StandardHost::UpdateVisibility() {
-    if (outer_) outer_->setVisible((window_.style & WS_VISIBLE) != 0);
+    if (!outer_) return;
+    const bool visible = (window_.style & WS_VISIBLE) != 0;
+    const bool appears = main_ && visible && !main_->isVisible();
+    if (appears && CoversWorkArea())
+        main_->showMaximized();
+    else
+        outer_->setVisible(visible);
+    // Without a window manager nothing else would give the new main window the keyboard.
+    if (appears) TakeKeyboard(main_);
 }
 
 void StandardHost::UpdateTitle() {

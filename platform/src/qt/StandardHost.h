@@ -42,6 +42,9 @@ private:
     void MakeTopLevel();
     void MakeCaptionedChild(QtHost& parent);
     void MakePlainChild(QtHost& parent);
+    bool PlacedByQt() const;
+    bool CoversWorkArea() const;
+    RECT OuterFromClientFrame() const;
 
     Window& window_;
     QPointer<QWidget> outer_;

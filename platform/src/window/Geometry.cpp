@@ -106,9 +106,10 @@ void SetWindowRect(Window& window, const RECT& outer, bool fromHost) {
     }
 }
 
-void HostMovedOrResized(HWND handle, const RECT& outer) {
+void HostMovedOrResized(HWND handle, const RECT& outer, bool maximized) {
     Window* window = FindWindow(handle);
     if (!window) return;
+    window->maximized = maximized;
     const RECT& old = window->rect;
     if (old.left == outer.left && old.top == outer.top && old.right == outer.right && old.bottom == outer.bottom)
         return;

@@ -16,8 +16,9 @@ enum KeyModifier : unsigned { kShiftHeld = 1, kControlHeld = 2, kAltHeld = 4 };
 void PostKeyInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, unsigned modifiers);
 
 // The user moved or resized the window: `outer` is its new outer rectangle (screen, or the
-// parent's client coordinates). Sends WM_MOVE and WM_SIZE for what changed.
-void HostMovedOrResized(HWND window, const RECT& outer);
+// parent's client coordinates); `maximized` whether it is maximised now. Sends WM_MOVE and
+// WM_SIZE for what changed.
+void HostMovedOrResized(HWND window, const RECT& outer, bool maximized);
 
 // The user worked a standard scroll bar (SB_HORZ or SB_VERT) with `code`; `trackPos` is the
 // thumb's position for SB_THUMBTRACK and SB_THUMBPOSITION.

@@ -169,3 +169,32 @@ TEST_F(FileDialog, APathLongerThanTheBufferFailsAndTellsTheSizeNeeded) {
 }
 
 }  // namespace
+
+// Listing a folder never reads its files: as root, /proc/kmsg can be opened, and a read of it
+// waits for the next kernel message.
+TEST_F(FileDialog, ListingAFolderWhoseFilesBlockOnReadDoesNotHang) {
+    if (::geteuid() != 0 || ::access("/proc/kmsg", R_OK) != 0) GTEST_SKIP() << "needs root to open /proc/kmsg";
+    request_.Flags = OFN_PATHMUSTEXIST;
+    testing_dialog::FileDialogInfo info{};
+    testing_window::Script script;
+    script.Then([] { ASSERT_TRUE(testing_dialog::AnswerFileDialog("/proc")); }).Then([&] {
+        ASSERT_TRUE(testing_dialog::OpenFileDialog(&info));
+        testing_dialog::CancelFileDialog();
+    });
+    EXPECT_FALSE(GetSaveFileNameA(&request_));
+    EXPECT_EQ(info.folder, "/proc");
+}
+
+// Nothing is remembered between runs: a file dialog leaves no settings in the user's home.
+TEST_F(FileDialog, LeavesNoSettingsInTheHomeFolder) {
+    const fs::path home = folder_ / "home";
+    fs::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    for (BOOL (*run)(LPOPENFILENAMEA) : {GetOpenFileNameA, GetSaveFileNameA}) {
+        testing_window::Script script;
+        script.Then([] { ASSERT_TRUE(testing_dialog::CancelFileDialog()); });
+        EXPECT_FALSE(run(&request_));
+    }
+    EXPECT_TRUE(fs::is_empty(home));
+}

@@ -1,0 +1,312 @@
+#include "DesktopSession.h"
+
+#include "support/TestFiles.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace desktop_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMinimumBox = 50;
+// The editor is built with the sanitizers; the X libraries keep caches for the process's life.
+constexpr char kLeakSuppressions[] = "leak:libQt6\nleak:libdbus\nleak:libfontconfig\nleak:libglib\nleak:libxcb\n";
+
+// argv or envp for execve, pointing into `strings`.
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& each : strings) pointers.push_back(each.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Starts a program with this environment and working folder, standard output to `out` (or
+// nowhere) and standard error nowhere. The child is killed when the test process dies.
+pid_t SpawnWith(std::vector<std::string> arguments, std::vector<std::string> environment, const std::string& folder,
+                int out, int keepOpen) {
+    std::vector<char*> argv = Pointers(arguments);
+    std::vector<char*> envp = Pointers(environment);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child != 0) return child;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+    const int nowhere = open("/dev/null", O_RDWR);
+    dup2(out >= 0 ? out : nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    dup2(nowhere, STDIN_FILENO);
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keepOpen) close(fd);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+void Stop(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 40; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+void PrintTo(DesktopSession::Manager manager, std::ostream* out) {
+    *out << (manager == DesktopSession::Manager::None ? "no window manager" : "openbox");
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+bool ScreenShot::Black(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return p[0] == 0 && p[1] == 0 && p[2] == 0;
+}
+
+bool ScreenShot::Coloured(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return *std::max_element(p, p + 3) - *std::min_element(p, p + 3) > 40;
+}
+
+double ScreenShot::ColouredShare(const Box& box) const {
+    int coloured = 0, all = 0;
+    for (int y = box.top; y < box.top + box.height; y += 8)
+        for (int x = box.left; x < box.left + box.width; x += 8, ++all) coloured += Coloured(x, y);
+    return all ? static_cast<double>(coloured) / all : 0;
+}
+
+std::vector<Box> ScreenShot::BlackBoxes() const {
+    std::vector<Box> boxes;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!Black(x, y) || Black(x - 1, y) || Black(x, y - 1)) continue;
+            Box box{x, y, 0, 0};
+            while (Black(x + box.width, y)) ++box.width;
+            while (Black(x, y + box.height)) ++box.height;
+            if (box.width >= kMinimumBox && box.height >= kMinimumBox) boxes.push_back(box);
+            x += box.width;
+        }
+    }
+    return boxes;
+}
+
+DesktopSession::DesktopSession(Manager manager) {
+    char pattern[] = "/tmp/zarn-desktop-XXXXXX";
+    if (!mkdtemp(pattern)) return;
+    scratch_ = pattern;
+    home_ = scratch_ + "/home";
+    work_ = scratch_ + "/work";
+    fs::create_directories(home_);
+    fs::create_directories(work_);
+    fs::create_directories(scratch_ + "/tools");
+    fs::create_directories(scratch_ + "/runtime");
+    fs::permissions(scratch_ + "/runtime", fs::perms::owner_all, fs::perm_options::replace);
+    for (const char* name : {"sample.td", "terrain.bmp", "buildings.bmp", "sample.map"})
+        fs::copy_file(test_support::SamplesFolder() / name, fs::path(work_) / name);
+    std::ofstream(scratch_ + "/leaks.supp") << kLeakSuppressions;
+    if (!StartServer()) return;
+    if (manager == Manager::Openbox) {
+        manager_ = Spawn({"openbox", "--sm-disable"}, scratch_);
+        const bool managed = WaitFor([this] {
+            bool ok = false;
+            return Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, &ok).find("window id") != std::string::npos;
+        });
+        if (!managed) return;
+    }
+    std::vector<std::string> environment = {"PATH=" + Env("PATH"),
+                                            "DISPLAY=" + display_,
+                                            "HOME=" + home_,
+                                            "XDG_RUNTIME_DIR=" + scratch_ + "/runtime",
+                                            "QT_QPA_PLATFORM=xcb",
+                                            "LSAN_OPTIONS=suppressions=" + scratch_ + "/leaks.supp"};
+    const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    editor_ = SpawnWith({ZARN_EDITOR}, environment, work_, log, -1);
+    close(log);
+    started_ = WaitFor([this] { return Shows("^Zarn Map Editor") && Screen().BlackBoxes().size() >= 3; });
+}
+
+DesktopSession::~DesktopSession() {
+    Stop(editor_);
+    Stop(manager_);
+    Stop(server_);
+    std::error_code ignored;
+    if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
+}
+
+bool DesktopSession::StartServer() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    server_ = SpawnWith({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten",
+                         "tcp", "-noreset"},
+                        {"PATH=" + Env("PATH")}, scratch_, -1, fds[1]);
+    close(fds[1]);
+    std::string number;
+    pollfd wait{fds[0], POLLIN, 0};
+    char c;
+    while (poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return false;
+    display_ = ":" + number;
+    return true;
+}
+
+pid_t DesktopSession::Spawn(const std::vector<std::string>& arguments, const std::string& folder) const {
+    return SpawnWith(arguments, {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_ + "/tools"}, folder,
+                     -1, -1);
+}
+
+std::string DesktopSession::Run(const std::vector<std::string>& arguments, bool* succeeded) const {
+    int fds[2];
+    *succeeded = false;
+    if (pipe(fds) != 0) return {};
+    const pid_t child = SpawnWith(arguments, {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_ + "/tools"},
+                                  scratch_, fds[1], -1);
+    close(fds[1]);
+    std::string out;
+    char buffer[65536];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    *succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return out;
+}
+
+std::string DesktopSession::XdoOutput(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> command{"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    bool ok = false;
+    std::string out = Run(command, &ok);
+    return ok ? out : std::string();
+}
+
+bool DesktopSession::Xdo(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> command{"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    bool ok = false;
+    Run(command, &ok);
+    return ok;
+}
+
+bool DesktopSession::Keys(const std::vector<std::string>& keys) const {
+    for (const std::string& key : keys)
+        if (!Xdo({"key", key})) return false;
+    return true;
+}
+
+std::size_t DesktopSession::EditorWindows() const {
+    const std::string ids = XdoOutput({"search", "--onlyvisible", "--class", "zarn-map-editor"});
+    return static_cast<std::size_t>(std::count(ids.begin(), ids.end(), '\n'));
+}
+
+bool DesktopSession::KeyInPopup(std::size_t windowsBefore, const std::string& key) const {
+    return WaitFor([&] { return EditorWindows() > windowsBefore; }) && Keys({key});
+}
+
+bool DesktopSession::ChooseMenu(const std::string& menuKey, const std::string& itemKey) const {
+    const std::size_t before = EditorWindows();
+    return Keys({"alt+" + menuKey}) && KeyInPopup(before, itemKey);
+}
+
+bool DesktopSession::ClickMenu(int x, int y, const std::string& itemKey) const {
+    const std::size_t before = EditorWindows();
+    return Click(x, y) && KeyInPopup(before, itemKey);
+}
+
+bool DesktopSession::Type(const std::string& text) const { return Xdo({"type", "--delay", "30", text}); }
+
+bool DesktopSession::Click(int x, int y, int count) const {
+    return Xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(count), "--delay",
+                "80", "1"});
+}
+
+bool DesktopSession::Drag(int x, int y, int dx, int dy) const {
+    std::vector<std::string> steps{"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1"};
+    for (int i = 1; i <= 4; ++i) {
+        for (const std::string& each : {std::string("mousemove"), std::to_string(x + dx * i / 4),
+                                        std::to_string(y + dy * i / 4), std::string("sleep"), std::string("0.1")})
+            steps.push_back(each);
+    }
+    steps.push_back("mouseup");
+    steps.push_back("1");
+    return Xdo(steps);
+}
+
+ScreenShot DesktopSession::Screen() const {
+    bool ok = false;
+    const std::string ppm = Run({"import", "-window", "root", "-depth", "8", "ppm:-"}, &ok);
+    ScreenShot shot;
+    std::istringstream in(ppm);
+    std::string magic;
+    int maximum = 0;
+    if (!ok || !(in >> magic >> shot.width >> shot.height >> maximum) || magic != "P6" || maximum != 255) return {};
+    in.get();
+    const std::size_t size = static_cast<std::size_t>(shot.width) * shot.height * 3;
+    const std::size_t offset = static_cast<std::size_t>(in.tellg());
+    if (ppm.size() < offset + size) return {};
+    shot.rgb.assign(ppm.begin() + static_cast<std::ptrdiff_t>(offset),
+                    ppm.begin() + static_cast<std::ptrdiff_t>(offset + size));
+    return shot;
+}
+
+bool DesktopSession::Shows(const std::string& title) const { return Xdo({"search", "--onlyvisible", "--name", title}); }
+
+bool DesktopSession::WaitForKeyboard(const std::string& title) const {
+    return WaitFor([&] {
+        const std::string focus = XdoOutput({"getwindowfocus"});
+        const std::string shown = XdoOutput({"search", "--onlyvisible", "--name", title});
+        return !focus.empty() && ("\n" + shown).find("\n" + focus) != std::string::npos;
+    });
+}
+
+bool DesktopSession::ChooseFile(const std::string& menuKey, const std::string& itemKey, const std::string& name) const {
+    if (!ChooseMenu(menuKey, itemKey) || !WaitForKeyboard("^(Open|Save As)$")) return false;
+    if (!Keys({"ctrl+a"}) || !Type(name) || !Keys({"Return"})) return false;
+    return WaitFor([this] { return !Shows("^(Open|Save As)$"); });
+}
+
+int DesktopSession::WaitForExit() {
+    int status = 0;
+    const bool ended = WaitFor([&] { return waitpid(editor_, &status, WNOHANG) == editor_; });
+    if (!ended) return -1;
+    editor_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace desktop_test

@@ -1,0 +1,105 @@
+// The built editor on a desktop of its own: an Xvfb on a free display (it names the display
+// itself through -displayfd), the openbox window manager when asked for, and the editor started
+// with the xcb platform in a scratch folder holding a copy of the samples, with an empty HOME.
+// Tests drive it as a person would, through xdotool, and read the screen back with
+// ImageMagick's import. Every process the session starts ends with it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace desktop_test {
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The whole screen, 8-bit red, green and blue.
+class ScreenShot {
+public:
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+
+    bool Black(int x, int y) const;
+    // A pixel with a clear hue (tiles), unlike the greys and white of frames and workspace.
+    bool Coloured(int x, int y) const;
+    // The share of coloured pixels in a box, sampled every 8 pixels.
+    double ColouredShare(const Box& box) const;
+    // Black rectangles of at least 50 × 50 pixels (empty views), top to bottom, left to right.
+    std::vector<Box> BlackBoxes() const;
+};
+
+class DesktopSession {
+public:
+    enum class Manager { None, Openbox };
+
+    explicit DesktopSession(Manager manager);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Whether the display, the window manager and the editor's main window came up.
+    bool Started() const { return started_; }
+
+    // Runs xdotool with these arguments on the session's display; true when it succeeded.
+    bool Xdo(const std::vector<std::string>& arguments) const;
+    // Presses keys one after another ("alt+m", "Tab", ...) and types text.
+    bool Keys(const std::vector<std::string>& keys) const;
+    // Presses Alt with a menu's letter, waits for the menu to pop up and presses the item's key.
+    bool ChooseMenu(const std::string& menuKey, const std::string& itemKey) const;
+    // Clicks where a pop-up menu opens (a view's icon), waits for it and presses the item's key.
+    bool ClickMenu(int x, int y, const std::string& itemKey) const;
+    bool Type(const std::string& text) const;
+    bool Click(int x, int y, int count = 1) const;
+    // Drags with the left button from one point by an offset, in small steps.
+    bool Drag(int x, int y, int dx, int dy) const;
+
+    ScreenShot Screen() const;
+    // Whether a window whose title matches this regular expression is on screen.
+    bool Shows(const std::string& title) const;
+    // Waits until such a window is on screen and has the keyboard.
+    bool WaitForKeyboard(const std::string& title) const;
+    // Chooses a menu command by its keys, answers the file dialog with `name` and waits for
+    // the dialog to go.
+    bool ChooseFile(const std::string& menuKey, const std::string& itemKey, const std::string& name) const;
+
+    // Waits for the editor to end; its exit status, or -1 when it did not end in time.
+    int WaitForExit();
+
+    const std::string& Home() const { return home_; }
+
+private:
+    pid_t Spawn(const std::vector<std::string>& arguments, const std::string& folder) const;
+    bool StartServer();
+    std::string Run(const std::vector<std::string>& arguments, bool* succeeded) const;
+    std::string XdoOutput(const std::vector<std::string>& arguments) const;
+    // Presses the key once one more of the editor's windows (a pop-up menu) is on screen.
+    bool KeyInPopup(std::size_t windowsBefore, const std::string& key) const;
+    std::size_t EditorWindows() const;
+
+    std::string scratch_;
+    std::string home_;
+    std::string work_;
+    std::string display_;
+    pid_t server_ = -1;
+    pid_t manager_ = -1;
+    pid_t editor_ = -1;
+    bool started_ = false;
+};
+
+// How test names show a session's window manager.
+void PrintTo(DesktopSession::Manager manager, std::ostream* out);
+
+// Polls `done` every 50 ms until it holds or 15 seconds have passed; answers whether it held.
+bool WaitFor(const std::function<bool()>& done);
+
+}  // namespace desktop_test
