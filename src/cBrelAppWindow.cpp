@@ -105,3 +105,7 @@ void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
 }
 
 void cBrelAppWindow::ShowError(const char* text) { MessageBox(text, "Error", MB_OK); }
+
+void cBrelAppWindow::ShowError(const char* text, const std::string& detail) {
+    ShowError((std::string(text) + "\n" + detail).c_str());
+}

@@ -3,6 +3,8 @@
 // itself, and carries out the menu commands.
 #pragma once
 
+#include <string>
+
 #include "Tool/cWindow.h"
 #include "cBrelMapThumbWindow.h"
 #include "cBrelMapWindow.h"
@@ -39,6 +41,8 @@ private:
     void OnHelp();
     void OnAbout();
     void ShowError(const char* text);
+    // The box with `detail` on a second line under the text.
+    void ShowError(const char* text, const std::string& detail);
 
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;

@@ -8,6 +8,7 @@
 #include "cBrelApp.h"
 #include "cHelpDialog.h"
 #include "cResizeMapDialog.h"
+#include "Tool/LoadReasons.h"
 #include "res/ResourceIds.h"
 
 #include <cstring>
@@ -45,16 +46,19 @@ void cBrelAppWindow::OnMapResize() {
     dialog.m_Width = map.GetWidth();
     dialog.m_Height = map.GetHeight();
     if (dialog.DoModal(&g_App, IDD_RESIZEMAP, this) != IDOK) return;
-    if (!map.Resize(dialog.m_Width, dialog.m_Height)) ShowError("Map cannot be resized.");
+    if (!map.Resize(dialog.m_Width, dialog.m_Height))
+        ShowError("Map cannot be resized.",
+                  reasons::ResizeRefused(dialog.m_Width, dialog.m_Height, cTileMap::MinSide, cTileMap::MaxSide));
 }
 
 void cBrelAppWindow::OnMapLoad() {
     sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, "map");
     if (!GetOpenFileNameA(&request.ofn)) return;
-    if (m_MapWindow.LoadMap(request.path))
+    std::string reason;
+    if (m_MapWindow.LoadMap(request.path, reason))
         m_MapWindow.UpdateScrollRanges();
     else
-        ShowError("Map could not loaded.");
+        ShowError("Map could not loaded.", reasons::FileLine(request.path, reason));
 }
 
 void cBrelAppWindow::OnMapSave() {
@@ -66,10 +70,11 @@ void cBrelAppWindow::OnMapSave() {
 void cBrelAppWindow::OnTileLoad() {
     sFileRequest request(m_hWnd, kTileFilter, "*.td", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, nullptr);
     if (!GetOpenFileNameA(&request.ofn)) return;
-    if (m_TileWindow.LoadTileSet(request.path))
+    std::string reason;
+    if (m_TileWindow.LoadTileSet(request.path, reason))
         m_MapWindow.UpdateScrollRanges();
     else
-        ShowError("Tile Descripter could not loaded.");
+        ShowError("Tile Descripter could not loaded.", reasons::FileLine(request.path, reason));
 }
 
 void cBrelAppWindow::OnHelp() {

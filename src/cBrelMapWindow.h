@@ -7,6 +7,7 @@
 #include "Tool/cTileMap.h"
 #include "Tool/cWindow.h"
 
+#include <string>
 #include <vector>
 
 class cBrelMapWindow : public cWindow {
@@ -20,6 +21,9 @@ public:
     static bool Register();
     cTileMap& GetTileMap() { return m_TileMap; }
     bool LoadMap(const char* path);
+    // LoadMap that says why a file is refused; a folder, a device or a named pipe is refused
+    // at once, without waiting.
+    bool LoadMap(const char* path, std::string& reason);
     bool SaveMap(const char* path);
     void UpdateScrollRanges();
     void StampSelection();

@@ -3,6 +3,7 @@
 // target only once it holds the whole map.
 #include "cBrelMapWindow.h"
 
+#include "Tool/ReadMapFile.h"
 #include "Tool/cFile.h"
 
 #include <cstdio>
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int InitialSide = 10;
-constexpr int ReadMode = 1;   // "rb"
 constexpr int WriteMode = 2;  // "wb"
 
 std::string FolderOf(const std::string& path) {
@@ -50,21 +49,18 @@ bool HoldsWholeMap(const std::string& path, const cTileMap& map) {
 
 }  // namespace
 
-// The file is read into a map of its own, so a file that fails to load costs the user
-// nothing: the map being edited keeps its cells until the new ones are all there.
 bool cBrelMapWindow::LoadMap(const char* path) {
-    cFile file;
-    file.SetPath(path);
-    if (!file.Open(ReadMode)) return false;
+    std::string reason;
+    return LoadMap(path, reason);
+}
+
+// The file is read into a map of its own, so a file that fails to load costs the user
+// nothing: the map being edited keeps its cells until the new ones are all there. They then
+// change places, so the cells are read into one block and never copied.
+bool cBrelMapWindow::LoadMap(const char* path, std::string& reason) {
     cTileMap loaded;
-    const bool read = loaded.Load(file);
-    file.Close();
-    if (!read) return false;
-    if (!m_TileMap.CreateMap(loaded.GetWidth(), loaded.GetHeight())) {
-        m_TileMap.CreateMap(InitialSide, InitialSide);
-        return false;
-    }
-    m_TileMap.CopyCells(loaded);
+    if (!ReadMapFile(path, false, loaded, reason)) return false;
+    m_TileMap.Swap(loaded);
     return true;
 }
 

@@ -9,3 +9,7 @@ int Fail(const std::string& line) {
 }
 
 std::string SystemError(int error) { return std::strerror(error); }
+
+std::string FileProblem(const std::string& path, const std::string& reason) {
+    return path.empty() ? reason : path + ": " + reason;
+}
