@@ -24,6 +24,11 @@ public:
     cBrelTileWindow* GetTileWindow() { return &m_TileWindow; }
     cBrelMapThumbWindow* GetThumbWindow() { return &m_ThumbWindow; }
 
+    // What Map > Load and Tile > Load do with the chosen path: load, then update the map
+    // view's scroll ranges, or show the error box with the file and the reason.
+    void LoadMapFile(const char* path);
+    void LoadTileFile(const char* path);
+
 private:
     bool OnCreate();
     void OnDestroy();

@@ -53,12 +53,15 @@ void cBrelAppWindow::OnMapResize() {
 
 void cBrelAppWindow::OnMapLoad() {
     sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, "map");
-    if (!GetOpenFileNameA(&request.ofn)) return;
+    if (GetOpenFileNameA(&request.ofn)) LoadMapFile(request.path);
+}
+
+void cBrelAppWindow::LoadMapFile(const char* path) {
     std::string reason;
-    if (m_MapWindow.LoadMap(request.path, reason))
+    if (m_MapWindow.LoadMap(path, reason))
         m_MapWindow.UpdateScrollRanges();
     else
-        ShowError("Map could not loaded.", reasons::FileLine(request.path, reason));
+        ShowError("Map could not loaded.", reasons::FileLine(path, reason));
 }
 
 void cBrelAppWindow::OnMapSave() {
@@ -69,12 +72,15 @@ void cBrelAppWindow::OnMapSave() {
 
 void cBrelAppWindow::OnTileLoad() {
     sFileRequest request(m_hWnd, kTileFilter, "*.td", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, nullptr);
-    if (!GetOpenFileNameA(&request.ofn)) return;
+    if (GetOpenFileNameA(&request.ofn)) LoadTileFile(request.path);
+}
+
+void cBrelAppWindow::LoadTileFile(const char* path) {
     std::string reason;
-    if (m_TileWindow.LoadTileSet(request.path, reason))
+    if (m_TileWindow.LoadTileSet(path, reason))
         m_MapWindow.UpdateScrollRanges();
     else
-        ShowError("Tile Descripter could not loaded.", reasons::FileLine(request.path, reason));
+        ShowError("Tile Descripter could not loaded.", reasons::FileLine(path, reason));
 }
 
 void cBrelAppWindow::OnHelp() {
