@@ -113,11 +113,13 @@ BmpBuilder RunLength(int bits) {
     return bmp;
 }
 
-// A run-length bitmap as `bytes` give it, over the reference table, with entry 0 not black
-// so that a skipped pixel shows.
+// A run-length bitmap as `bytes` give it, over the reference table, whose entry 0 is not
+// black so that a skipped pixel shows, and whose every entry has a colour of its own, so that
+// a pixel left to whatever the memory held shows too.
 BmpBuilder RunLengthBytes(int bits, Bytes bytes) {
     BmpBuilder bmp = Indexed(bits, 8);
     bmp.compression = bits == 8 ? 1 : 2;
+    for (std::uint32_t i = 8; i < (1u << bits); ++i) bmp.palette.push_back(i << 16 | (255 - i) << 8 | i / 2);
     bmp.pixels = std::move(bytes);
     return bmp;
 }
@@ -245,19 +247,17 @@ std::string QuestionablePixels() {
     return text;
 }
 
-// Run by the test below in a child process whose allocator fills every new block.
-TEST(BitmapAllocatorFill, DISABLED_PrintQuestionablePixels) { std::printf("pixels %s\n", QuestionablePixels().c_str()); }
+constexpr char kChildVariable[] = "ZARN_PRINT_QUESTIONABLE_PIXELS";
 
-// This program again, running only the test above, with fresh memory filled with `fill` by the C
-// library's allocator or by the address sanitizer's, whichever serves.
+// This test again, in a child process whose fresh memory the C library's allocator or the
+// address sanitizer's, whichever serves, fills with `fill`; the child prints the pixels.
 std::string PixelsUnderFill(int fill) {
     const std::string value = std::to_string(fill);
     const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string command = "MALLOC_PERTURB_=" + value + " ASAN_OPTIONS='" + (asan ? std::string(asan) + ":" : "") +
-                                "malloc_fill_byte=" + value + ":max_malloc_fill_size=1073741824' /proc/" +
-                                std::to_string(getpid()) +
-                                "/exe --gtest_also_run_disabled_tests "
-                                "--gtest_filter=BitmapAllocatorFill.DISABLED_PrintQuestionablePixels";
+    const std::string command = std::string(kChildVariable) + "=1 MALLOC_PERTURB_=" + value + " ASAN_OPTIONS='" +
+                                (asan ? std::string(asan) + ":" : "") + "malloc_fill_byte=" + value +
+                                ":max_malloc_fill_size=1073741824' /proc/" + std::to_string(getpid()) +
+                                "/exe --gtest_filter=BitmapAllocatorFill.SkippedPixelsAreTheSameWhateverTheAllocatorLeft";
     std::FILE* child = popen(command.c_str(), "r");
     if (!child) return {};
     std::string output;
@@ -269,6 +269,10 @@ std::string PixelsUnderFill(int fill) {
 }
 
 TEST(BitmapAllocatorFill, SkippedPixelsAreTheSameWhateverTheAllocatorLeft) {
+    if (std::getenv(kChildVariable)) {
+        std::printf("pixels %s\n", QuestionablePixels().c_str());
+        return;
+    }
     const std::string under85 = PixelsUnderFill(85);
     EXPECT_EQ(under85, "pixels " + QuestionablePixels() + "\n");
     EXPECT_EQ(PixelsUnderFill(170), under85);
