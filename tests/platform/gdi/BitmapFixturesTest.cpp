@@ -135,7 +135,14 @@ struct Fixture {
     const char* name;
     BmpBuilder bmp;
     Picture expected;  // empty: the file must fail
+    std::size_t patchAt = 0;  // when not 0, a 32-bit field of the file's headers set to `patch`
+    std::uint32_t patch = 0;
 };
+
+// Header fields that a reader may ignore: the file's size, the pixel data's size, the density.
+constexpr std::size_t kFileSizeField = 2;
+constexpr std::size_t kImageSizeField = 34;
+constexpr std::size_t kDensityField = 38;
 
 void PrintTo(const Fixture& fixture, std::ostream* out) { *out << fixture.name; }
 
@@ -199,7 +206,10 @@ class BitmapFixture : public ::testing::TestWithParam<Fixture> {};
 
 TEST_P(BitmapFixture, DecodesToItsPictureOrFails) {
     const Fixture& fixture = GetParam();
-    const Picture loaded = Load(WriteTempFile(std::string(fixture.name) + ".bmp", fixture.bmp.Bytes()));
+    Bytes bytes = fixture.bmp.Bytes();
+    for (int i = 0; fixture.patchAt && i < 4; ++i)
+        bytes[fixture.patchAt + i] = static_cast<std::uint8_t>(fixture.patch >> (8 * i));
+    const Picture loaded = Load(WriteTempFile(std::string(fixture.name) + ".bmp", bytes));
     EXPECT_EQ(loaded, fixture.expected);
 }
 
@@ -218,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Questionable, BitmapFixture,
-    ::testing::Values(Fixture{"pal8shorttable", ShortTable(), BlackBeyond(8, 3)},
+    ::testing::Values(Fixture{"badfilesize", Indexed(8, 8), Reference(8), kFileSizeField, 0x7FFFFFFF},
+                      Fixture{"badbitssize", Direct(24, AsIs), Reference(8), kImageSizeField, 1},
+                      Fixture{"baddens", Indexed(8, 8), Reference(8), kDensityField, 0xFFFFFFFF},
+                      Fixture{"pal8shorttable", ShortTable(), BlackBeyond(8, 3)},
                       Fixture{"pal8rleskips", RunLengthBytes(8, kRle8Skips), kRle8SkipsPicture},
                       Fixture{"pal4rleearlyend", RunLengthBytes(4, kRle4EarlyEnd), kRle4EarlyEndPicture},
                       Fixture{"badrle", RunLengthBytes(8, kBadRunLengths), kBadRunLengthsPicture},
