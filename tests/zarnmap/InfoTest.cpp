@@ -81,6 +81,22 @@ TEST(ZarnmapInfo, ReadsMapsFromPipesAndStandardInput) {
     }
 }
 
+// zarnmap-tiles gets standard input as zarnmap got it.
+TEST(ZarnmapInfo, TmxAndRenderReadTheMapFromStandardInputToo) {
+    TempFolder folder;
+    WriteFixtureTiles(folder);
+    WriteFixtureMap(folder);
+    for (const char* out : {"out.tmx", "out.bmp"}) {
+        SCOPED_TRACE(out);
+        const std::string command = std::string(out).ends_with(".tmx") ? "tmx" : "render";
+        ASSERT_EQ(RunZarnmapIn(folder.Path(), {command, "tiles.td", "map.map", out}).status, 0);
+        const std::vector<std::uint8_t> fromFile = ReadBytes(folder.Path(out));
+        const ZarnmapResult piped = RunShell(folder, "cat map.map | \"$0\" " + command + " tiles.td - " + out);
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_EQ(ReadBytes(folder.Path(out)), fromFile);
+    }
+}
+
 // A stream that stops short is refused with the bytes it really held; a header claiming
 // 65535 x 65535 cells (16 GiB) on a short stream is refused without asking for them.
 TEST(ZarnmapInfo, RefusesAShortStreamWithWhatItHeld) {
