@@ -128,8 +128,9 @@ bool cTileSet::ReadDescriptor(const char* path, cPictureSet& pictures, int& pict
             pixelBytes -= PixelBytes(picture);
             SetLastError(ERROR_SUCCESS);
             if (!pictures.LoadPicture(index, bitmap)) {
+                const DWORD error = GetLastError();
                 TOOL_ASSERT(!"Under Picture File is not found.", "Tool/cTileSet");
-                return Refuse(why, reasons::BitmapNotRead(bitmap, line, GetLastError()));
+                return Refuse(why, reasons::BitmapNotRead(bitmap, line, error));
             }
             pixelBytes += PixelBytes(picture);
             return pixelBytes <= MaxPixelBytes || Refuse(why, reasons::PixelBoundPassed(bitmap, line, MaxPixelBytes));
