@@ -46,7 +46,7 @@ private:
     void OnHelp();
     void OnAbout();
     void ShowError(const char* text);
-    // The box with `detail` on a second line under the text.
+    // The box with `detail`, a line that may name a file, on a second line under the text.
     void ShowError(const char* text, const std::string& detail);
 
     cBrelMapWindow m_MapWindow;

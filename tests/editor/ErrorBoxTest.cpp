@@ -3,6 +3,7 @@
 // allowed range. A named pipe or a device chosen as a file gets its box at once.
 #include "EditorFixture.h"
 
+#include "BoxText.h"
 #include "Tool/cTileMap.h"
 #include "Tool/cTileSet.h"
 
@@ -145,6 +146,18 @@ TEST_F(ErrorBoxTest, ANamedPipeIsRefusedAtOnceAsMapDescriptorAndBitmap) {
     Exit();
     EXPECT_EQ(RunEditor(), 0);
     EXPECT_FALSE(guard.HadToUnblock()) << "a load waited on the pipe";
+}
+
+// File names reach the boxes in the boxes' code page. (The scripted user cannot type a
+// non-ASCII name into the file dialog, so the conversion is checked on its own.)
+TEST(BoxText, FileNamesTurnFromTheFileSystemsUtf8IntoTheBoxesCodePage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"short.map: the file holds 3 bytes", "short.map: the file holds 3 bytes"},
+        {"\xEC\xA7\x80\xEB\x8F\x84.map: no such file", "\xC1\xF6\xB5\xB5.map: no such file"},
+        {"caf\xC3\xA9.td: no such file", "cafe.td: no such file"},
+        {"caf\xE9.td: not UTF-8", "caf\xE9.td: not UTF-8"},
+    };
+    for (const auto& [fileSystem, box] : cases) EXPECT_EQ(ToBoxText(fileSystem), box) << fileSystem;
 }
 
 }  // namespace
