@@ -1,5 +1,7 @@
 #include "cBrelAppWindow.h"
 
+#include "BoxText.h"
+
 #include "Tool/Assert.h"
 #include "Tool/cDisplay.h"
 #include "cBrelApp.h"
@@ -108,3 +110,7 @@ void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
 }
 
 void cBrelAppWindow::ShowError(const char* text) { MessageBox(text, "Error", MB_OK); }
+
+void cBrelAppWindow::ShowError(const char* text, const std::string& detail) {
+    ShowError((std::string(text) + "\n" + ToBoxText(detail)).c_str());
+}

@@ -3,6 +3,8 @@
 // itself, and carries out the menu commands.
 #pragma once
 
+#include <string>
+
 #include "Tool/cWindow.h"
 #include "cBrelMapThumbWindow.h"
 #include "cBrelMapWindow.h"
@@ -27,6 +29,10 @@ public:
     // Shows the map's file name and unsaved mark in the title, and greys Undo and Redo when
     // there is nothing to undo or redo. Called after every change of the map's history.
     void ShowMapState();
+    // What Map > Load and Tile > Load do with the chosen path: load, then update the map
+    // view's scroll ranges, or show the error box with the file and the reason.
+    void LoadMapFile(const char* path);
+    void LoadTileFile(const char* path);
 
 private:
     bool OnCreate();
@@ -45,6 +51,8 @@ private:
     void OnHelp();
     void OnAbout();
     void ShowError(const char* text);
+    // The box with `detail`, a line that may name a file, on a second line under the text.
+    void ShowError(const char* text, const std::string& detail);
 
     // The Edit menu and the keyboard shortcuts; false for any other command.
     bool OnEditCommand(UINT id);
@@ -58,8 +66,6 @@ private:
     bool SaveMapToItsFile();
     // Asks whether unsaved changes are to be saved first; true when the caller may go on.
     bool ConfirmDiscard();
-    // An error box with the file's name and the reason on a second line.
-    void ShowFileError(const char* text, const std::string& path, const std::string& reason);
 
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;

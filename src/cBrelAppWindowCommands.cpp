@@ -9,6 +9,7 @@
 #include "cHelpDialog.h"
 #include "ViewRefresh.h"
 #include "cResizeMapDialog.h"
+#include "Tool/LoadReasons.h"
 #include "res/ResourceIds.h"
 
 #include <cstring>
@@ -49,19 +50,24 @@ void cBrelAppWindow::OnMapResize() {
     if (m_MapWindow.GetHistory().Resize(dialog.m_Width, dialog.m_Height))
         RefreshViews(*this);
     else
-        ShowError("Map cannot be resized.");
+        ShowError("Map cannot be resized.",
+                  reasons::ResizeRefused(dialog.m_Width, dialog.m_Height, cTileMap::MinSide, cTileMap::MaxSide));
     ShowMapState();
 }
 
 void cBrelAppWindow::OnMapLoad() {
     if (!ConfirmDiscard()) return;
     sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, "map");
-    if (!GetOpenFileNameA(&request.ofn)) return;
-    if (m_MapWindow.LoadMap(request.path)) {
+    if (GetOpenFileNameA(&request.ofn)) LoadMapFile(request.path);
+}
+
+void cBrelAppWindow::LoadMapFile(const char* path) {
+    std::string reason;
+    if (m_MapWindow.LoadMap(path, reason)) {
         RefreshViews(*this);
         ShowMapState();
     } else {
-        ShowError("Map could not loaded.");
+        ShowError("Map could not loaded.", reasons::FileLine(path, reason));
     }
 }
 
@@ -76,12 +82,16 @@ bool cBrelAppWindow::OnMapSave() {
 
 void cBrelAppWindow::OnTileLoad() {
     sFileRequest request(m_hWnd, kTileFilter, "*.td", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, nullptr);
-    if (!GetOpenFileNameA(&request.ofn)) return;
-    if (m_TileWindow.LoadTileSet(request.path)) {
+    if (GetOpenFileNameA(&request.ofn)) LoadTileFile(request.path);
+}
+
+void cBrelAppWindow::LoadTileFile(const char* path) {
+    std::string reason;
+    if (m_TileWindow.LoadTileSet(path, reason)) {
         m_MapWindow.UpdateScrollRanges();
         RefreshViews(*this);
     } else
-        ShowError("Tile Descripter could not loaded.");
+        ShowError("Tile Descripter could not loaded.", reasons::FileLine(path, reason));
 }
 
 void cBrelAppWindow::OnHelp() {

@@ -1,10 +1,12 @@
 // Saving the map to its own file and the question before unsaved changes are thrown away.
 #include "cBrelAppWindow.h"
 
+#include "Tool/LoadReasons.h"
+
 bool cBrelAppWindow::SaveMapTo(const std::string& path) {
     std::string reason;
     if (!m_MapWindow.SaveMap(path.c_str(), reason)) {
-        ShowFileError("Map Descripter could not saved.", path, reason);
+        ShowError("Map Descripter could not saved.", reasons::FileLine(path, reason));
         return false;
     }
     m_MapWindow.GetHistory().MarkSaved(path);
@@ -25,9 +27,4 @@ bool cBrelAppWindow::ConfirmDiscard() {
     case IDNO: return true;
     default: return false;
     }
-}
-
-void cBrelAppWindow::ShowFileError(const char* text, const std::string& path, const std::string& reason) {
-    const std::string name = path.substr(path.rfind('/') + 1);
-    MessageBox((std::string(text) + "\n" + name + ": " + reason).c_str(), "Error", MB_OK);
 }

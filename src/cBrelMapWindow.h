@@ -23,6 +23,9 @@ public:
     cTileMap& GetTileMap() { return m_TileMap; }
     cMapHistory& GetHistory() { return m_History; }
     bool LoadMap(const char* path);
+    // LoadMap that says why a file is refused; a folder, a device or a named pipe is refused
+    // at once, without waiting.
+    bool LoadMap(const char* path, std::string& reason);
     // On failure `reason` says why in plain words.
     bool SaveMap(const char* path, std::string& reason);
     void UpdateScrollRanges();

@@ -3,25 +3,20 @@
 #include "cBrelMapWindow.h"
 
 #include "SafeSave.h"
-#include "Tool/cFile.h"
+#include "Tool/ReadMapFile.h"
 
-namespace {
-
-constexpr int ReadMode = 1;  // "rb"
-
-}  // namespace
+bool cBrelMapWindow::LoadMap(const char* path) {
+    std::string reason;
+    return LoadMap(path, reason);
+}
 
 // The file is read into a map of its own, so a file that fails to load costs the user
-// nothing: the map being edited keeps its cells until the new ones are all there. Then the
-// two exchange their cells, and the map that was edited becomes the load's undo step.
-bool cBrelMapWindow::LoadMap(const char* path) {
-    cFile file;
-    file.SetPath(path);
-    if (!file.Open(ReadMode)) return false;
+// nothing: the map being edited keeps its cells until the new ones are all there. They then
+// change places, so the cells are read into one block and never copied, and the map that was
+// edited becomes the load's undo step.
+bool cBrelMapWindow::LoadMap(const char* path, std::string& reason) {
     cTileMap loaded;
-    const bool read = loaded.Load(file);
-    file.Close();
-    if (!read) return false;
+    if (!ReadMapFile(path, false, loaded, reason)) return false;
     m_History.EndStroke();
     m_TileMap.SwapCells(loaded);
     m_History.RecordLoad(loaded, path);

@@ -60,7 +60,12 @@ void cBrelTileWindow::OnKey() {}
 void cBrelTileWindow::SetTileSet(cTileSet* tileSet) { m_pTileSet = tileSet; }
 
 bool cBrelTileWindow::LoadTileSet(const char* path) {
-    if (!m_pTileSet->Load(path)) return false;
+    std::string reason;
+    return LoadTileSet(path, reason);
+}
+
+bool cBrelTileWindow::LoadTileSet(const char* path, std::string& reason) {
+    if (!m_pTileSet->Load(path, reason)) return false;
     UpdateScrollRanges();
     Invalidate(true);
     return true;

@@ -2,6 +2,8 @@
 // rubber-band drag that selects a rectangular block of tiles for the map view.
 #pragma once
 
+#include <string>
+
 #include "Tool/cClipper.h"
 #include "Tool/cRect.h"
 #include "Tool/cWindow.h"
@@ -21,6 +23,8 @@ public:
     static bool Register();
     void SetTileSet(cTileSet* tileSet);
     bool LoadTileSet(const char* path);
+    // LoadTileSet that says why a descriptor is refused.
+    bool LoadTileSet(const char* path, std::string& reason);
     // The selected block in palette tile units; right and bottom are exclusive.
     cRect GetSelection() const { return m_Selection; }
     void UpdateScrollRanges();

@@ -1,6 +1,13 @@
 #include "Tool/cFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+
+#include "Tool/LoadReasons.h"
 
 namespace {
 
@@ -58,6 +65,12 @@ bool cFile::Adopt(int descriptor, int mode) {
 
 bool cFile::Flush() { return stream && std::fflush(stream) == 0; }
 
+bool cFile::OpenToRead(bool pipes, std::string& reason) {
+    Close();
+    stream = ::OpenToRead(path, pipes, reason);
+    return stream != nullptr;
+}
+
 void cFile::Close() {
     if (!stream) return;
     std::fclose(stream);
@@ -81,10 +94,38 @@ std::int32_t cFile::Write(const void* buffer, int itemSize, int itemCount) {
 }
 
 long long cFile::GetRemainingLength() {
-    if (!stream) return -1;
+    struct stat status;
+    if (!stream || fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
     const long position = std::ftell(stream);
-    if (position < 0 || std::fseek(stream, 0, SEEK_END) != 0) return -1;
-    const long end = std::ftell(stream);
-    if (std::fseek(stream, position, SEEK_SET) != 0 || end < 0) return -1;
-    return end - position;
+    if (position < 0) return -1;
+    return status.st_size > position ? status.st_size - position : 0;
+}
+
+std::FILE* OpenToRead(const char* path, bool pipes, std::string& reason) {
+    if (path[0] == '\0') {
+        reason = reasons::NoFileName();
+        return nullptr;
+    }
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        reason = reasons::CannotOpen(errno);
+        return nullptr;
+    }
+    struct stat status = {};
+    if (fstat(descriptor, &status) != 0 || !(S_ISREG(status.st_mode) || (pipes && S_ISFIFO(status.st_mode)))) {
+        reason = reasons::NotARegularFile(status.st_mode);
+        close(descriptor);
+        return nullptr;
+    }
+    std::FILE* stream = nullptr;
+    if (S_ISFIFO(status.st_mode)) {
+        close(descriptor);
+        stream = std::fopen(path, "rb");
+    } else {
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        stream = fdopen(descriptor, "rb");
+        if (!stream) close(descriptor);
+    }
+    if (!stream) reason = reasons::CannotOpen(errno);
+    return stream;
 }

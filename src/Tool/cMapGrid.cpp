@@ -8,18 +8,28 @@
 
 namespace {
 
-// Null when a side is negative, the array is larger than an allocation may be, or the memory
-// is not there. The block comes zeroed, which makes every cell (0, 0); a grid with a side of 0
-// still gets one, as an array new of no elements gives one.
-cMapGrid::Cells AllocateCells(int rows, int columns) {
+// Null when a side is negative or the memory is not there; a grid with a side of 0 still gets
+// a block, as an array new of no elements gives one.
+cMapGrid::Cells AllocateGrid(int rows, int columns) {
     if (rows < 0 || columns < 0) return nullptr;
-    const std::uint64_t count = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(columns);
-    if (count > PTRDIFF_MAX / sizeof(cMapCell)) return nullptr;
-    const std::size_t size = count * sizeof(cMapCell);
-    return cMapGrid::Cells(static_cast<cMapCell*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size)));
+    return cMapGrid::AllocateCells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
 }
 
 }  // namespace
+
+// Null when the array is larger than an allocation may be, or the memory is not there. The
+// block comes zeroed, which makes every cell (0, 0).
+cMapGrid::Cells cMapGrid::AllocateCells(std::size_t count) {
+    if (count > PTRDIFF_MAX / sizeof(cMapCell)) return nullptr;
+    const std::size_t size = count * sizeof(cMapCell);
+    return Cells(static_cast<cMapCell*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size)));
+}
+
+void cMapGrid::Adopt(Cells block, int rows, int columns) {
+    cells = std::move(block);
+    height = rows;
+    width = columns;
+}
 
 cMapGrid::cMapGrid() : width(0), height(0) {}
 
@@ -29,7 +39,7 @@ bool cMapGrid::Create(int rows, int columns) {
     height = rows;
     width = columns;
     cMapGrid::Free();
-    cells = AllocateCells(rows, columns);
+    cells = AllocateGrid(rows, columns);
     if (!cells) {
         width = 0;
         height = 0;

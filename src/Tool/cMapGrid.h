@@ -25,6 +25,10 @@ public:
     bool Create(int rows, int columns);
     // Releases the array; the width and height keep their values.
     virtual void Free();
+    // A block of `count` zero cells from the process heap, or null when it cannot be had.
+    static Cells AllocateCells(std::size_t count);
+    // Takes `block`, which holds rows * columns cells, as the array, releasing the old one.
+    void Adopt(Cells block, int rows, int columns);
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }

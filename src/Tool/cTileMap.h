@@ -8,6 +8,8 @@
 #include "Tool/cSerializable.h"
 #include "Tool/cTileSet.h"
 
+#include <string>
+
 class cTileMap : public cMapGrid, public cSerializable {
 public:
     // Sides accepted by Resize, inclusive.
@@ -31,6 +33,8 @@ public:
     // The .map file: width and height as little-endian 16-bit values, then every cell.
     bool Load(cFile& file) override;
     bool Save(cFile& file) const override;
+    // Load that says why a file is refused (LoadReasons.h). Works on pipes as on files.
+    bool Load(cFile& file, std::string& reason);
 
     // The tile set and its tiles. A tile index outside the tile set names no picture (null).
     cTileSet& GetTileSet() { return m_TileSet; }

@@ -1,6 +1,8 @@
 // Loading a tile set: the descriptor's pictures, cut into 32 x 32 tiles.
 #include "Tool/cTileSet.h"
 
+#include "Tool/LoadReasons.h"
+
 #include <climits>
 #include <new>
 #include <utility>
@@ -38,16 +40,24 @@ void CutTiles(cPictureSet& pictures, int pictureCount, cPicture* tiles) {
 }  // namespace
 
 bool cTileSet::Load(const char* path) {
+    std::string reason;
+    return Load(path, reason);
+}
+
+bool cTileSet::Load(const char* path, std::string& reason) {
     cPictureSet pictures;
     int pictureCount = 0;
-    if (!ReadDescriptor(path, pictures, pictureCount)) return false;
-    if (pictures.GetCount() == 0) return false;
+    if (!ReadDescriptor(path, pictures, pictureCount, reason)) return false;
+    if (pictures.GetCount() == 0) {
+        reason = reasons::NoPictures();
+        return false;
+    }
     int tileCount = CountTiles(pictures, pictureCount);
-    if (tileCount < 0) return false;
     cPicture* tiles = nullptr;
-    if (tileCount > 0) {
-        tiles = new (std::nothrow) cPicture[tileCount];
-        if (tiles == nullptr) return false;
+    if (tileCount > 0) tiles = new (std::nothrow) cPicture[tileCount];
+    if (tileCount < 0 || (tileCount > 0 && tiles == nullptr)) {
+        reason = reasons::NoMemoryForTiles();
+        return false;
     }
     CutTiles(pictures, pictureCount, tiles);
 

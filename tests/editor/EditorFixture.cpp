@@ -142,11 +142,16 @@ std::uint16_t Red565(std::uint16_t destination, std::uint16_t source) {
 
 std::uint16_t TilePixel(int index, int x, int y) { return Tiles().GetTile(index)->ReadPixel16(x, y); }
 
-void ExpectErrorBox(const char* text) {
+void ExpectErrorBox(const char* text) { ExpectErrorBox(text, nullptr); }
+
+void ExpectErrorBox(const char* text, const char* detail) {
     const std::vector<testing_window::MessageBoxInfo> boxes = testing_window::OpenMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, Main());
-    EXPECT_EQ(boxes[0].text, text);
+    const std::string& shown = boxes[0].text;
+    const std::size_t lineEnd = shown.find('\n');
+    EXPECT_EQ(shown.substr(0, lineEnd), text);
+    if (detail) EXPECT_EQ(lineEnd == std::string::npos ? std::string() : shown.substr(lineEnd + 1), detail);
     EXPECT_EQ(boxes[0].caption, "Error");
     ASSERT_TRUE(testing_window::AnswerMessageBox(IDOK));
 }

@@ -95,9 +95,10 @@ std::uint16_t Red565(std::uint16_t destination, std::uint16_t source);
 // Pixel (x, y) of a tile of the loaded tile set.
 std::uint16_t TilePixel(int index, int x, int y);
 
-// Checks that the one open message box is an error box of the main window with this text,
-// and answers it.
+// Checks that the one open message box is an error box of the main window whose first line
+// is this text (and whose second line is `detail`, when given), and answers it.
 void ExpectErrorBox(const char* text);
+void ExpectErrorBox(const char* text, const char* detail);
 // Checks that the one open message box is the main window's unsaved-changes question, and
 // answers it with IDYES, IDNO or IDCANCEL.
 void AnswerSaveQuestion(int button);

@@ -96,6 +96,16 @@ def bitmap_seeds():
     rle = rle4(32, 32)
     write("bitmap", "rle4.bmp", bmp(32, 32, 4, rle, palette=grey_palette(16), compression=2,
                                     image_size=len(rle)))
+    skips = bytes((2, 1, 0, 2, 2, 1, 1, 3, 0, 3, 4, 5, 6, 0, 0, 0, 5, 9, 0, 1))
+    write("bitmap", "rle8-skips.bmp", bmp(7, 5, 8, skips, palette=grey_palette(16), compression=1,
+                                          image_size=len(skips)))
+    literal = bytes((3, 0x23, 0, 5, 0x45, 0x67, 0x80, 0, 0, 0, 0, 2, 1, 1, 4, 0x45))
+    write("bitmap", "rle4-literal-early-end.bmp", bmp(7, 5, 4, literal, palette=grey_palette(16), compression=2,
+                                                      image_size=len(literal)))
+    core_palette = b"".join(bytes((i * 60, 255 - i * 60, i * 30)) for i in range(4))
+    write("bitmap", "core-short-palette.bmp", bmp(9, 4, 8, rows(9, 4, 8, lambda x, y: x & 7), palette=core_palette,
+                                                  header_size=12))
+    write("bitmap", "palette8-bad-index.bmp", bmp(9, 4, 8, rows(9, 4, 8, lambda x, y: (x * 30) & 0xFF), palette=grey_palette(4)))
     write("bitmap", "core-header.bmp", bmp(32, 32, 24, rows(32, 32, 24, pattern), header_size=12))
     write("bitmap", "v5-header.bmp", bmp(32, 32, 24, rows(32, 32, 24, pattern), header_size=124))
     write("bitmap", "tiny.bmp", bmp(1, 1, 24, b"\x10\x20\x30\x00"))

@@ -10,6 +10,7 @@ namespace hardening_test {
 namespace {
 
 std::size_t g_largestRequest = 0;
+int g_heapRequests = 0;
 char g_processHeap;
 
 void* Allocate(std::size_t size) {
@@ -29,8 +30,12 @@ void* AllocateOrThrow(std::size_t size) {
 
 }  // namespace
 
-void ResetLargestRequest() { g_largestRequest = 0; }
+void ResetLargestRequest() {
+    g_largestRequest = 0;
+    g_heapRequests = 0;
+}
 std::size_t LargestRequest() { return g_largestRequest; }
+int HeapRequestCount() { return g_heapRequests; }
 
 }  // namespace hardening_test
 
@@ -47,7 +52,10 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(
 
 // Map cells come from the layer's process heap.
 HANDLE WINAPI GetProcessHeap() { return &hardening_test::g_processHeap; }
-LPVOID WINAPI HeapAlloc(HANDLE, DWORD, SIZE_T size) { return hardening_test::AllocateZeroed(size); }
+LPVOID WINAPI HeapAlloc(HANDLE, DWORD, SIZE_T size) {
+    ++hardening_test::g_heapRequests;
+    return hardening_test::AllocateZeroed(size);
+}
 BOOL WINAPI HeapFree(HANDLE, DWORD, LPVOID block) {
     std::free(block);
     return TRUE;

@@ -7,8 +7,10 @@
 
 namespace hardening_test {
 
-// Forgets the largest request seen so far.
+// Forgets the largest request seen so far, and the count of heap blocks.
 void ResetLargestRequest();
 std::size_t LargestRequest();
+// The blocks asked of the process heap (where map cells come from) since the reset.
+int HeapRequestCount();
 
 }  // namespace hardening_test

@@ -45,7 +45,7 @@ TEST(ZarnmapCommandLine, AwkwardArgumentsReachRenderWhole) {
         SCOPED_TRACE(path);
         const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"render", "--", path, "map.map", "out.bmp"});
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "zarnmap: " + path + ": cannot be opened: No such file or directory\n");
+        EXPECT_EQ(result.err, "zarnmap: " + (path.empty() ? "no file name was given" : path + ": no such file") + "\n");
     }
 }
 

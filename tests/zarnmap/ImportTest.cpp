@@ -292,7 +292,7 @@ TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
                      "<image source=\"c.bmp\"/></tile></tileset>" + Layer(Csv(kIds))),
          "@: tile set 'pieces' is not cut from one picture; import takes tile sets cut from the pictures of tiles.td"},
         {Tmx(TileSetA() + "<tileset firstgid=\"3\" source=\"missing.tsx\"/>" + Layer(Csv(kIds))),
-         "@: tile set file missing.tsx: cannot be opened: No such file or directory"},
+         "@: tile set file missing.tsx: no such file"},
         {Tmx(TileSetA() + "<tileset firstgid=\"3\" source=\"map.tsx\"/>" + Layer(Csv(kIds))),
          "@: tile set file map.tsx: not a tile set file: its root element is <map>", {{"map.tsx", "<map/>"}}},
         {Tmx(TileSetA() + "<tileset source=\"b.tsx\"/>" + Layer(Csv(kIds))), "@: a tile set has no firstgid of 1 or more"},
@@ -327,10 +327,10 @@ TEST(ZarnmapImport, RefusesFilesThatDoNotOpen) {
     TempFolder folder;
     WriteText(folder.Path("in.tmx"), Tmx(kIds));
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"missing.td", folder.Path("in.tmx")}, "zarnmap: missing.td: cannot be opened: No such file or directory"},
+        {{"missing.td", folder.Path("in.tmx")}, "zarnmap: missing.td: no such file"},
         {{"tiles.td", folder.Path("none.tmx")},
-         "zarnmap: " + folder.Path("none.tmx") + ": cannot be opened: No such file or directory"},
-        {{"tiles.td", folder.Path()}, "zarnmap: " + folder.Path() + ": is a folder, not a file"},
+         "zarnmap: " + folder.Path("none.tmx") + ": no such file"},
+        {{"tiles.td", folder.Path()}, "zarnmap: " + folder.Path() + ": a folder, not a file"},
     };
     for (const auto& [operands, line] : cases) {
         SCOPED_TRACE(line);

@@ -1,6 +1,8 @@
 // zarnmap info: the lines it prints for a map, and the one line for each map that does not load.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <set>
 
@@ -51,6 +53,70 @@ TEST(ZarnmapInfo, LoadsMapsWiderThanTheResizeLimit) {
     EXPECT_EQ(result.out, InfoLines(2000, 1, 9, 1, 0));
 }
 
+// A shell line run in the folder, with the program as $0.
+ZarnmapResult RunShell(const TempFolder& folder, const std::string& line) {
+    return RunProgramIn("/bin/sh", folder.Path(), {"-c", line, ZARNMAP_PROGRAM});
+}
+
+// A map through an unnamed pipe on standard input, through a named pipe, and one of more than
+// 64 Ki cells, which the reading takes in growing pieces: each gives what the file gives.
+TEST(ZarnmapInfo, ReadsMapsFromPipesAndStandardInput) {
+    TempFolder folder;
+    WriteFixtureMap(folder);
+    std::vector<cMapCell> cells(300 * 300, cMapCell{4, 0});
+    cells.back() = {7, 1};
+    WriteMap(folder.Path("big.map"), 300, 300, cells);
+    const std::pair<const char*, std::string> cases[] = {
+        {"cat map.map | \"$0\" info -", InfoLines(3, 2, 65535, 6, 2)},
+        {"\"$0\" info - < map.map", InfoLines(3, 2, 65535, 6, 2)},
+        {"mkfifo pipe && (cat map.map > pipe &) && \"$0\" info pipe", InfoLines(3, 2, 65535, 6, 2)},
+        {"cat big.map | \"$0\" info -", InfoLines(300, 300, 7, 2, 1)},
+    };
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        const ZarnmapResult result = RunShell(folder, line);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, expected);
+        unlink(folder.Path("pipe").c_str());
+    }
+}
+
+// zarnmap-tiles gets standard input as zarnmap got it.
+TEST(ZarnmapInfo, TmxAndRenderReadTheMapFromStandardInputToo) {
+    TempFolder folder;
+    WriteFixtureTiles(folder);
+    WriteFixtureMap(folder);
+    for (const char* out : {"out.tmx", "out.bmp"}) {
+        SCOPED_TRACE(out);
+        const std::string command = std::string(out).ends_with(".tmx") ? "tmx" : "render";
+        ASSERT_EQ(RunZarnmapIn(folder.Path(), {command, "tiles.td", "map.map", out}).status, 0);
+        const std::vector<std::uint8_t> fromFile = ReadBytes(folder.Path(out));
+        const ZarnmapResult piped = RunShell(folder, "cat map.map | \"$0\" " + command + " tiles.td - " + out);
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_EQ(ReadBytes(folder.Path(out)), fromFile);
+    }
+}
+
+// A stream that stops short is refused with the bytes it really held; a header claiming
+// 65535 x 65535 cells (16 GiB) on a short stream is refused without asking for them.
+TEST(ZarnmapInfo, RefusesAShortStreamWithWhatItHeld) {
+    TempFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {"printf '\\012\\000\\012\\000abc' | \"$0\" info -",
+         "zarnmap: standard input: the file holds 3 of the 400 cell bytes a 10 x 10 map needs\n"},
+        {"printf '\\377\\377\\377\\377abcd' | \"$0\" info -",
+         "zarnmap: standard input: the file holds 4 of the 17179344900 cell bytes a 65535 x 65535 map needs\n"},
+        {"printf '\\012' | \"$0\" info -",
+         "zarnmap: standard input: the file holds 1 byte, fewer than the 4 of a map's header\n"},
+    };
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        const ZarnmapResult result = RunShell(folder, line);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, expected);
+    }
+}
+
 struct BadMap {
     const char* name;
     std::vector<std::uint8_t> bytes;  // empty: no file at all
@@ -61,11 +127,11 @@ TEST(ZarnmapInfo, RefusesInOneLineWhatTheEditorCannotLoad) {
     std::vector<std::uint8_t> shortCells = {10, 0, 10, 0};
     shortCells.resize(4 + 99 * 4);
     const BadMap cases[] = {
-        {"missing.map", {}, "missing.map: cannot be opened: No such file or directory"},
-        {"three.map", {1, 0, 1}, "three.map: not a map file: shorter than the 4-byte header"},
-        {"narrow.map", {0, 0, 1, 0, 0, 0, 0, 0}, "narrow.map: not a map file: the header gives a side of 0"},
-        {"flat.map", {1, 0, 0, 0, 0, 0, 0, 0}, "flat.map: not a map file: the header gives a side of 0"},
-        {"short.map", shortCells, "short.map: not a map file: the header announces 10 x 10 cells, the file holds only 99"},
+        {"missing.map", {}, "missing.map: no such file"},
+        {"three.map", {1, 0, 1}, "three.map: the file holds 3 bytes, fewer than the 4 of a map's header"},
+        {"narrow.map", {0, 0, 1, 0, 0, 0, 0, 0}, "narrow.map: the header gives a 0 x 1 map, and a side of 0 is not a map"},
+        {"flat.map", {1, 0, 0, 0, 0, 0, 0, 0}, "flat.map: the header gives a 1 x 0 map, and a side of 0 is not a map"},
+        {"short.map", shortCells, "short.map: the file holds 396 of the 400 cell bytes a 10 x 10 map needs"},
     };
     TempFolder folder;
     for (const BadMap& bad : cases) {
@@ -78,11 +144,13 @@ TEST(ZarnmapInfo, RefusesInOneLineWhatTheEditorCannotLoad) {
     }
 }
 
-TEST(ZarnmapInfo, RefusesAFolderAndAPathTooLongForTheEditor) {
+TEST(ZarnmapInfo, RefusesAFolderADeviceAnEmptyNameAndAPathTooLongForTheEditor) {
     TempFolder folder;
     const std::string longName(300, 'm');
     const std::pair<std::string, std::string> cases[] = {
-        {".", ".: is a folder, not a map file"},
+        {".", ".: a folder, not a file"},
+        {"/dev/urandom", "/dev/urandom: a device, not a file"},
+        {"", "no file name was given"},
         {longName, longName + ": the path is longer than 255 characters"},
     };
     for (const auto& [path, reason] : cases) {

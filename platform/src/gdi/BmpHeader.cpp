@@ -21,6 +21,7 @@ struct InfoHeader {
     std::uint32_t bitCount = 0;
     std::uint32_t compression = kRgb;
     std::uint32_t imageSize = 0;
+    std::uint32_t colorsUsed = 0;
 };
 
 bool KnownHeaderSize(std::uint32_t size) {
@@ -47,6 +48,7 @@ bool ReadInfo(const std::uint8_t* data, std::size_t size, InfoHeader* info) {
     info->bitCount = Read16(h + 14);
     info->compression = Read32(h + 16);
     info->imageSize = Read32(h + 20);
+    info->colorsUsed = info->size >= 36 ? Read32(h + 32) : 0;
     return true;
 }
 
@@ -86,6 +88,18 @@ bool ReadChannelBits(const std::uint8_t* data, std::size_t size, const InfoHeade
     return true;
 }
 
+// The colour table lies between the headers (and the masks of a 40-byte bit-field header) and
+// the pixels; a table that names no count has one entry for every value of a pixel.
+void DescribePalette(const InfoHeader& info, BmpInfo* result) {
+    if (info.bitCount > 8) return;
+    result->paletteOffset = kFileHeader + info.size;
+    result->paletteEntrySize = info.size == 12 ? 3 : 4;
+    const std::uint32_t full = 1u << info.bitCount;
+    const std::uint32_t named = info.colorsUsed == 0 || info.colorsUsed > full ? full : info.colorsUsed;
+    const std::size_t room = (result->pixelOffset - result->paletteOffset) / result->paletteEntrySize;
+    result->paletteEntries = static_cast<int>(named < room ? named : room);
+}
+
 }  // namespace
 
 bool CheckBmpFile(const std::uint8_t* data, std::size_t size, BmpInfo* result) {
@@ -107,6 +121,12 @@ bool CheckBmpFile(const std::uint8_t* data, std::size_t size, BmpInfo* result) {
     }
     result->width = static_cast<int>(info.width);
     result->height = static_cast<int>(rows);
+    result->bitCount = static_cast<int>(info.bitCount);
+    result->compression = info.compression;
+    result->topDown = info.height < 0;
+    result->pixelOffset = offset;
+    result->pixelBytes = available;
+    DescribePalette(info, result);
     return ReadChannelBits(data, size, info, result->channelBits);
 }
 

@@ -12,6 +12,17 @@ struct BmpInfo {
     int width = 0;
     int height = 0;                 // rows, whichever way the file stores them
     int channelBits[3] = {8, 8, 8};  // red, green, blue bits of 16- and 32-bit pixels
+    int bitCount = 0;
+    std::uint32_t compression = 0;  // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
+    bool topDown = false;
+    // The colour table of 1- to 8-bit bitmaps: where it starts, its entries (3 bytes each after
+    // a 12-byte header, 4 otherwise), as many as the header names and the file holds.
+    std::size_t paletteOffset = 0;
+    int paletteEntrySize = 4;
+    int paletteEntries = 0;
+    // The pixel data: where it starts and how many of its bytes the file holds.
+    std::size_t pixelOffset = 0;
+    std::size_t pixelBytes = 0;
 };
 
 // The largest bitmap the layer loads: each side and the pixel count (32 bits a pixel in memory).

@@ -1,13 +1,18 @@
-// LoadImageA for bitmap files: read, checked, decoded by Qt's BMP reader, kept as a bitmap.
+// LoadImageA for bitmap files: read, checked, decoded (bitmaps with a colour table by the
+// layer itself, the others by Qt's BMP reader), kept as a bitmap.
 #include "ddraw/PixelConvert.h"
 #include "gdi/BmpHeader.h"
+#include "gdi/BmpIndexed.h"
 #include "gdi/GdiObject.h"
 #include "qt/BmpReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <ios>
 #include <vector>
 
 namespace {
@@ -16,19 +21,34 @@ namespace {
 // the largest pixel count at 32 bits.
 constexpr std::streamoff kLargestBmpFile = 14 + 124 + 256 * 4 + platform::kLargestBmpPixels * 4;
 
-// Only a regular file is read: a folder or a device reports a length that is not a size. Of a
-// longer file only as many bytes are read as the largest bitmap the layer loads can use.
-bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = std::min(static_cast<std::streamoff>(file.tellg()), kLargestBmpFile);
-    if (size < 0) return false;
-    file.seekg(0, std::ios::beg);
-    bytes->resize(static_cast<std::size_t>(size));
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes->data()), size));
+DWORD OpenError(int error) {
+    switch (error) {
+        case ENOENT: return ERROR_FILE_NOT_FOUND;
+        case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+        case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+        default: return ERROR_ACCESS_DENIED;
+    }
+}
+
+// Only a regular file is read, and opening never waits: a FIFO or a device is refused as the
+// platform refuses a folder, with access denied. Of a longer file only as many bytes are read as
+// the largest bitmap the layer loads can use. Returns 0 or the error.
+DWORD ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return OpenError(errno);
+    struct stat status;
+    DWORD error = ERROR_ACCESS_DENIED;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes->resize(static_cast<std::size_t>(std::min(static_cast<std::streamoff>(status.st_size), kLargestBmpFile)));
+        std::size_t done = 0;
+        ssize_t got = 1;
+        while (done < bytes->size() && (got = read(descriptor, bytes->data() + done, bytes->size() - done)) > 0)
+            done += static_cast<std::size_t>(got);
+        bytes->resize(done);
+        error = got < 0 ? ERROR_READ_FAULT : ERROR_SUCCESS;
+    }
+    close(descriptor);
+    return error;
 }
 
 // The bitmap scaled to the size asked for (nearest pixel).
@@ -69,11 +89,13 @@ HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int width, int heigh
     if (!name || width < 0 || height < 0 || width > platform::kLargestBmpSide || height > platform::kLargestBmpSide)
         return Fail(ERROR_INVALID_PARAMETER);
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(name, &bytes)) return Fail(ERROR_FILE_NOT_FOUND);
+    if (const DWORD error = ReadWholeFile(name, &bytes)) return Fail(error);
     platform::BmpInfo size;
     if (!platform::CheckBmpFile(bytes.data(), bytes.size(), &size)) return Fail(ERROR_INVALID_DATA);
     auto* bitmap = new platform::GdiBitmap(size.width, size.height);
-    if (!platform::DecodeBmp(bytes.data(), bytes.size(), size.width, size.height, &bitmap->pixels)) {
+    if (size.bitCount <= 8) {
+        platform::DecodeIndexedBmp(bytes.data(), size, &bitmap->pixels);
+    } else if (!platform::DecodeBmp(bytes.data(), bytes.size(), size.width, size.height, &bitmap->pixels)) {
         delete bitmap;
         return Fail(ERROR_INVALID_DATA);
     }

@@ -21,6 +21,7 @@ constexpr SystemMessage kMessages[] = {
     {ERROR_NOT_ENOUGH_MEMORY, "Not enough memory resources are available to process this command.\r\n"},
     {ERROR_BAD_FORMAT, "An attempt was made to load a program with an incorrect format.\r\n"},
     {ERROR_INVALID_DATA, "The data is invalid.\r\n"},
+    {ERROR_READ_FAULT, "The system cannot read from the specified device.\r\n"},
     {ERROR_OUTOFMEMORY, "Not enough memory resources are available to complete this operation.\r\n"},
     {ERROR_NOT_SUPPORTED, "The request is not supported.\r\n"},
     {ERROR_FILE_EXISTS, "The file exists.\r\n"},

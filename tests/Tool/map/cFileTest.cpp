@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -131,6 +134,42 @@ TEST(cFile, PathsLongerThan255CharactersAreNotKept) {
     file.SetPath(longest.Path());
     ASSERT_TRUE(file.Open(2));
     EXPECT_TRUE(longest.Exists());
+}
+
+// Opening to read never waits: what is not a regular file is refused at once with what it is,
+// a named pipe too unless pipes are wanted. A FIFO with no writer would block a plain open.
+TEST(cFile, OpenToReadRefusesWhatIsNotAFileWithoutWaiting) {
+    TempFile regular("regular");
+    regular.Write(kTenBytes);
+    TempFile fifo("fifo");
+    ASSERT_EQ(mkfifo(fifo.Path(), 0600), 0);
+    const std::string folder = std::filesystem::path(regular.Path()).parent_path();
+    const struct {
+        std::string path;
+        bool pipes;
+        const char* reason;  // null: opens
+    } cases[] = {
+        {regular.Path(), false, nullptr},
+        {folder, false, "a folder, not a file"},
+        {"/dev/null", false, "a device, not a file"},
+        {fifo.Path(), false, "a named pipe, not a file"},
+        {folder + "/missing", false, "no such file"},
+        {std::string(regular.Path()) + "/below", false, "a folder on its path is not a folder"},
+        {"", false, "no file name was given"},
+        {"/dev/zero", true, "a device, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        cFile file(c.path.c_str());
+        std::string reason;
+        EXPECT_EQ(file.OpenToRead(c.pipes, reason), c.reason == nullptr);
+        EXPECT_EQ(reason, c.reason ? c.reason : "");
+    }
+    cFile file(regular.Path());
+    std::string reason;
+    ASSERT_TRUE(file.OpenToRead(false, reason));
+    EXPECT_EQ(file.GetRemainingLength(), 10);
+    EXPECT_EQ(NextByte(file), '0');
 }
 
 }  // namespace

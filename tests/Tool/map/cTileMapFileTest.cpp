@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <thread>
+
 namespace {
 
 bool SaveTo(const TempFile& target, const cTileMap& map) {
@@ -125,6 +131,62 @@ TEST(cTileMapFile, HugeHeaderOnATinyFileFailsWithoutAllocatingTheCells) {
     CellMemoryWatch watch;
     EXPECT_FALSE(LoadFrom(source, map));
     EXPECT_LT(watch.LargestRequest(), std::size_t{1} << 20);
+}
+
+// The bytes arrive through a pipe, written by a thread of their own, so the reading never knows
+// the length in advance.
+bool LoadThroughPipe(const Bytes& bytes, cTileMap& map, std::string& reason) {
+    int ends[2];
+    if (pipe(ends) != 0) return false;
+    std::thread writer([&] {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t wrote = write(ends[1], bytes.data() + done, bytes.size() - done);
+            if (wrote <= 0) break;
+            done += static_cast<std::size_t>(wrote);
+        }
+        close(ends[1]);
+    });
+    cFile file(("/proc/self/fd/" + std::to_string(ends[0])).c_str());
+    const bool loaded = file.Open(1) && map.Load(file, reason);
+    file.Close();
+    writer.join();
+    close(ends[0]);
+    return loaded;
+}
+
+// 300 x 300 cells are more than the first block a pipe's cells get, so the block grows.
+TEST(cTileMapFile, MapsLoadThroughPipes) {
+    Bytes bytes = MapFileBytes(300, 300, 4 * 300 * 300);
+    for (std::size_t at = 4; at < bytes.size(); ++at) bytes[at] = static_cast<std::uint8_t>(at * 7);
+    cTileMap map;
+    std::string reason;
+    ASSERT_TRUE(LoadThroughPipe(bytes, map, reason)) << reason;
+    ASSERT_EQ(map.GetWidth(), 300);
+    ASSERT_EQ(map.GetHeight(), 300);
+    EXPECT_EQ(std::memcmp(map.CellAt(0, 0), bytes.data() + 4, 4 * 300 * 300), 0);
+}
+
+TEST(cTileMapFile, AShortPipeFailsWithWhatItHeldAndCostsOnlyWhatArrived) {
+    const struct {
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {MapFileBytes(65535, 65535, 8), "the file holds 8 of the 17179344900 cell bytes a 65535 x 65535 map needs"},
+        {MapFileBytes(10, 10, 399), "the file holds 399 of the 400 cell bytes a 10 x 10 map needs"},
+        {{10, 0}, "the file holds 2 bytes, fewer than the 4 of a map's header"},
+    };
+    for (const auto& c : cases) {
+        cTileMap map;
+        ASSERT_TRUE(map.CreateMap(3, 2));
+        map.SetTile(1, 2, 7);
+        CellMemoryWatch watch;
+        std::string reason;
+        EXPECT_FALSE(LoadThroughPipe(c.bytes, map, reason));
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_LT(watch.LargestRequest(), std::size_t{1} << 20);
+        EXPECT_EQ(map.GetWidth(), 3) << "a failed load keeps the map";
+        EXPECT_EQ(map.CellAt(1, 2)->tileIndex, 7);
+    }
 }
 
 TEST(cTileMapFile, SaveFailsWhenTheMapCannotBeWrittenWhole) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Tool/tiles/AssertionLog.h"
+#include "support/BmpBuilder.h"
+#include "support/TestFiles.h"
 #include "Tool/tiles/DisplayTest.h"
 #include "Tool/tiles/TileTestFiles.h"
 
@@ -182,6 +184,38 @@ TEST_F(TileSetTest, AFailedLoadLeavesThePreviousTilesWholeAndUsable) {
     }
     EXPECT_FALSE(tiles.Load("no-such-descriptor.td"));
     EXPECT_EQ(tiles.GetCount(), 2);
+}
+
+// A 16384 x 2048 run-length bitmap of two bytes of pixels (an end of bitmap at once), which
+// decodes to 128 MiB at 4 bytes a pixel: eight of them fill the tile set's bound.
+void WriteLargeSmallBitmap() {
+    test_support::BmpBuilder bmp;
+    bmp.width = 16384;
+    bmp.height = 2048;
+    bmp.bitCount = 8;
+    bmp.compression = 1;
+    bmp.palette = {0x123456};
+    bmp.pixels = {0, 1};
+    test_support::WriteBytes("large.bmp", bmp.Bytes());
+}
+
+// Eight pictures of 128 MiB, then a ninth past the bound.
+std::string NinePictures() {
+    std::string text = "PictureCount = 9\n";
+    for (int i = 0; i < 9; ++i) text += "Picture[" + std::to_string(i) + "] = large.bmp\n";
+    return text;
+}
+
+TEST_F(TileSetTest, ThePicturesOfASetStayWithinTheBoundWhateverTheFilesSize) {
+    cTileSet tiles;
+    LoadTwoTiles(tiles);
+    WriteLargeSmallBitmap();
+    folder.WriteText("nine.td", NinePictures());
+    std::string reason;
+    EXPECT_FALSE(tiles.Load("nine.td", reason));
+    EXPECT_EQ(reason, "large.bmp, named on line 10, takes the tile set's pictures past 1 GiB of pixels");
+    ASSERT_EQ(tiles.GetCount(), 2);
+    ExpectCut(tiles.GetTile(0), {0, 0, 0});
 }
 
 TEST_F(TileSetTest, AMissingPictureAndAnUnknownKeywordRaiseTheirAssertions) {

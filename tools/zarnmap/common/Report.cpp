@@ -16,3 +16,7 @@ std::string OneLine(std::string text) {
 }
 
 std::string SystemError(int error) { return std::strerror(error); }
+
+std::string FileProblem(const std::string& path, const std::string& reason) {
+    return path.empty() ? reason : path + ": " + reason;
+}

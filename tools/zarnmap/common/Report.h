@@ -16,3 +16,6 @@ std::string OneLine(std::string text);
 
 // The system's text for the error number, for lines about files.
 std::string SystemError(int error);
+
+// "<path>: <reason>", or the reason alone when the path is empty.
+std::string FileProblem(const std::string& path, const std::string& reason);

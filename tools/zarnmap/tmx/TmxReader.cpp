@@ -1,9 +1,5 @@
 #include "TmxReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -12,6 +8,8 @@
 #include <functional>
 
 #include "Report.h"
+#include "Tool/LoadReasons.h"
+#include "Tool/cFile.h"
 #include "TmxLayerData.h"
 
 namespace {
@@ -37,21 +35,14 @@ std::string Problem(const QXmlStreamReader& xml, const char* kind) {
 }
 
 // An XML file opened by its path's own bytes; a pipe serves as well as a file.
+// The TMX file is opened as the editor's loaders open files, with their reasons.
 bool OpenXml(const std::string& path, QFile& file, std::string& problem) {
-    errno = 0;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status;
-    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        close(fd);
-        problem = "is a folder, not a file";
-        return false;
-    }
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        problem = "cannot be opened: " + SystemError(errno);
-        if (fd >= 0) close(fd);
-        return false;
-    }
-    return true;
+    std::FILE* stream = OpenToRead(path.c_str(), true, problem);
+    if (!stream) return false;
+    if (file.open(stream, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    problem = reasons::CannotRead(errno);
+    std::fclose(stream);
+    return false;
 }
 
 // The line for an attribute whose value is not what it must be.

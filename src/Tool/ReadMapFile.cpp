@@ -1,0 +1,20 @@
+#include "Tool/ReadMapFile.h"
+
+#include <cstring>
+
+#include "Tool/LoadReasons.h"
+#include "Tool/cFile.h"
+#include "Tool/cTileMap.h"
+
+bool ReadMapFile(const char* path, bool pipes, cTileMap& map, std::string& reason) {
+    if (std::strlen(path) > cFile::MaxPathLength) {
+        reason = reasons::PathTooLong(cFile::MaxPathLength);
+        return false;
+    }
+    cFile file;
+    file.SetPath(path);
+    if (!file.OpenToRead(pipes, reason)) return false;
+    const bool loaded = map.Load(file, reason);
+    file.Close();
+    return loaded;
+}
