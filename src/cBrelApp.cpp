@@ -33,6 +33,7 @@ int cBrelApp::Run(int showCommand) {
         return kNoMainWindow;
     }
     m_MainWindow.Show(showCommand);
+    m_MainWindow.OpenCommandLineFiles();
     const int result = MessageLoop();
     m_MainWindow.Destroy();
     return result;

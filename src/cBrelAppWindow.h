@@ -22,6 +22,9 @@ public:
     cBrelTileWindow* GetTileWindow() { return &m_TileWindow; }
     cBrelMapThumbWindow* GetThumbWindow() { return &m_ThumbWindow; }
 
+    // Opens the files named on the command line, each as OpenFile does.
+    void OpenCommandLineFiles();
+
 private:
     bool OnCreate();
     void OnDestroy();
@@ -39,6 +42,12 @@ private:
     void OnHelp();
     void OnAbout();
     void ShowError(const char* text);
+
+    // Loading a named file as the Load commands do, error box included.
+    void OpenFile(const char* path);
+    void LoadMapFile(const char* path);
+    void LoadTileFile(const char* path);
+    void OnDropFiles(HDROP drop);
 
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;

@@ -50,11 +50,7 @@ void cBrelAppWindow::OnMapResize() {
 
 void cBrelAppWindow::OnMapLoad() {
     sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, "map");
-    if (!GetOpenFileNameA(&request.ofn)) return;
-    if (m_MapWindow.LoadMap(request.path))
-        m_MapWindow.UpdateScrollRanges();
-    else
-        ShowError("Map could not loaded.");
+    if (GetOpenFileNameA(&request.ofn)) LoadMapFile(request.path);
 }
 
 void cBrelAppWindow::OnMapSave() {
@@ -65,8 +61,18 @@ void cBrelAppWindow::OnMapSave() {
 
 void cBrelAppWindow::OnTileLoad() {
     sFileRequest request(m_hWnd, kTileFilter, "*.td", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, nullptr);
-    if (!GetOpenFileNameA(&request.ofn)) return;
-    if (m_TileWindow.LoadTileSet(request.path))
+    if (GetOpenFileNameA(&request.ofn)) LoadTileFile(request.path);
+}
+
+void cBrelAppWindow::LoadMapFile(const char* path) {
+    if (m_MapWindow.LoadMap(path))
+        m_MapWindow.UpdateScrollRanges();
+    else
+        ShowError("Map could not loaded.");
+}
+
+void cBrelAppWindow::LoadTileFile(const char* path) {
+    if (m_TileWindow.LoadTileSet(path))
         m_MapWindow.UpdateScrollRanges();
     else
         ShowError("Tile Descripter could not loaded.");

@@ -6,6 +6,8 @@
 #include "Tool/cRect.h"
 #include "Tool/cTileMap.h"
 #include "Tool/cWindow.h"
+#include "MapFill.h"
+#include "ViewScrolling.h"
 
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     // past its end. Leaves them alone while the map's tile set holds no tiles.
     static void SetMapScrollRanges(cWindow& window, cTileMap& map);
 
+    // Scrolls so that the cell is in the middle of the view, as far as the ranges allow.
+    void CentreOn(int row, int column);
+
 private:
     template <class View>
     friend bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -48,6 +53,14 @@ private:
     void OnLButtonDown();
     void OnLButtonUp();
 
+    // Keys, wheel, picking and filling.
+    bool OnNavigationKey(WPARAM key);
+    void OnRButtonDown(int x, int y);
+    void OnRButtonUp(int x, int y);
+    std::vector<sCellEdit> FillAtCursor();
+    cPoint CellUnder(int x, int y);
+    void PickCells(const cPoint& start, const cPoint& end);
+
     std::vector<sBlockCell> GetBlockCells();
     bool IsInsideMap(int row, int column) const;
     void DrawPreview(const cRect& screen);
@@ -55,4 +68,9 @@ private:
     cTileMap m_TileMap;
     cClipper m_Clipper;
     cPoint m_Mouse;
+
+    cViewWheel m_Wheel;
+    bool m_bPicking;     // the right button went down on the view and is held
+    cPoint m_PickStart;  // the cell it went down on
+    bool m_bFilling;     // the left button went down with Shift: no stamping until it is up
 };

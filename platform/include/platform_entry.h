@@ -11,7 +11,8 @@ namespace platform {
 
 using WinMainProcedure = int(WINAPI*)(HINSTANCE, HINSTANCE, LPSTR, int);
 
-// Starts the layer's application and calls `winMain` with the module instance, the command
+// Hands argc and argv to the runtime's __argc and __argv, starts the layer's application and
+// calls `winMain` with the module instance, the command
 // line joined from argv[1] on, and SW_SHOWNORMAL; returns its result when it returns.
 int EnterWinMain(int argc, char** argv, WinMainProcedure winMain);
 

@@ -10,6 +10,8 @@
 namespace platform {
 
 int EnterWinMain(int argc, char** argv, WinMainProcedure winMain) {
+    __argc = argc;
+    __argv = argv;
     const int first = std::min(argc, 1);
     std::string commandLine = JoinCommandLine({argv + first, argv + argc});
     // Qt is shown the program's name alone: the arguments belong to the program, and Qt would
