@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -169,7 +170,10 @@ bool TurnWheel(HWND window, int x, int y, int delta, WheelAxis axis, DWORD keys)
     const QPointF local(target->position);
     QWheelEvent event(local, target->window->mapToGlobal(local), QPoint(), angle, Qt::NoButton, ToModifiers(keys),
                       Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target->window, &event);
+    // As from the window system (sendEvent would clear the mark): only such turns go on to
+    // the parent of a widget that leaves them.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(target->window, &event);
     return true;
 }
 
