@@ -22,7 +22,13 @@ public:
           m_Target(target),
           m_Width(map.GetWidth()),
           m_Height(map.GetHeight()),
-          m_Done(static_cast<std::size_t>(m_Width) * m_Height, false) {}
+          m_MarksDone(pattern.KeepsSomeCellsAt(target)) {
+        const std::size_t cells = static_cast<std::size_t>(m_Width) * m_Height;
+        if (m_MarksDone) m_Done.assign(cells, 0);
+        // Room for the whole map at once: the record never moves while it grows, and the
+        // pages a smaller fill leaves untouched are never given memory.
+        m_Edits.reserve(cells);
+    }
 
     std::vector<sCellEdit> Run(int row, int column) {
         m_Seeds.push_back({row, column});
@@ -35,8 +41,10 @@ public:
     }
 
 private:
+    // A cell written with another index no longer holds the start index; only cells the
+    // pattern leaves at it need a mark that they were reached.
     bool Takes(int row, int column) const {
-        return !m_Done[Offset(row, column)] && m_Map.CellAt(row, column)->tileIndex == m_Target;
+        return m_Map.CellAt(row, column)->tileIndex == m_Target && !(m_MarksDone && m_Done[Offset(row, column)]);
     }
 
     std::size_t Offset(int row, int column) const { return static_cast<std::size_t>(row) * m_Width + column; }
@@ -46,7 +54,12 @@ private:
         while (left > 0 && Takes(row, left - 1)) --left;
         int right = column;
         while (right + 1 < m_Width && Takes(row, right + 1)) ++right;
-        for (int each = left; each <= right; ++each) WriteCell(row, each);
+        const int* entries = m_Pattern.EntriesFor(row);
+        int entry = m_Pattern.EntryColumn(left);
+        for (int each = left; each <= right; ++each) {
+            WriteCell(row, each, entries[entry]);
+            if (++entry == m_Pattern.GetWidth()) entry = 0;
+        }
         if (row > 0) SeedStretches(row - 1, left, right);
         if (row + 1 < m_Height) SeedStretches(row + 1, left, right);
     }
@@ -61,12 +74,12 @@ private:
     }
 
     // Every cell the fill writes goes through here.
-    void WriteCell(int row, int column) {
-        m_Done[Offset(row, column)] = true;
-        const int index = m_Pattern.At(row, column);
+    void WriteCell(int row, int column, int index) {
+        if (m_MarksDone) m_Done[Offset(row, column)] = 1;
         if (index < 0 || index == m_Target) return;
         m_Map.SetTile(row, column, index);
-        m_Edits.push_back({row, column, m_Target, static_cast<std::uint16_t>(index)});
+        m_Edits.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column), m_Target,
+                           static_cast<std::uint16_t>(index)});
     }
 
     cTileMap& m_Map;
@@ -74,7 +87,8 @@ private:
     const std::uint16_t m_Target;
     const int m_Width;
     const int m_Height;
-    std::vector<bool> m_Done;
+    const bool m_MarksDone;
+    std::vector<std::uint8_t> m_Done;
     std::vector<std::pair<int, int>> m_Seeds;
     std::vector<sCellEdit> m_Edits;
 };
@@ -85,10 +99,17 @@ cTilePattern::cTilePattern(int originRow, int originColumn, int width, int heigh
     : m_OriginRow(originRow), m_OriginColumn(originColumn), m_Width(width), m_Height(height),
       m_Indices(std::move(indices)) {}
 
-int cTilePattern::At(int row, int column) const {
-    return m_Indices[static_cast<std::size_t>(Wrap(row - m_OriginRow, m_Height)) * m_Width +
-                     Wrap(column - m_OriginColumn, m_Width)];
+const int* cTilePattern::EntriesFor(int row) const {
+    return m_Indices.data() + static_cast<std::size_t>(Wrap(row - m_OriginRow, m_Height)) * m_Width;
 }
+
+bool cTilePattern::KeepsSomeCellsAt(int index) const {
+    for (int entry : m_Indices)
+        if (entry < 0 || entry == index) return true;
+    return false;
+}
+
+int cTilePattern::EntryColumn(int column) const { return Wrap(column - m_OriginColumn, m_Width); }
 
 std::vector<sCellEdit> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern) {
     if (pattern.IsEmpty() || !map.HasCells() || row < 0 || row >= map.GetHeight() || column < 0 ||

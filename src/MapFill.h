@@ -7,10 +7,11 @@
 
 class cTileMap;
 
-// One cell a fill changed: its tile index before and after.
+// One cell a fill changed: its tile index before and after. Map sides fit in 16 bits (the
+// map file stores them so), which keeps a record of a million cells at 8 MiB.
 struct sCellEdit {
-    int row;
-    int column;
+    std::uint16_t row;
+    std::uint16_t column;
     std::uint16_t before;
     std::uint16_t after;
 };
@@ -22,8 +23,12 @@ public:
     cTilePattern(int originRow, int originColumn, int width, int height, std::vector<int> indices);
 
     bool IsEmpty() const { return m_Width <= 0 || m_Height <= 0; }
-    // The entry for map cell (row, column).
-    int At(int row, int column) const;
+    int GetWidth() const { return m_Width; }
+    // The entries that map row `row` takes, and which of them map column `column` takes.
+    const int* EntriesFor(int row) const;
+    int EntryColumn(int column) const;
+    // Whether some entry leaves a cell holding `index` as it is (-1, or `index` itself).
+    bool KeepsSomeCellsAt(int index) const;
 
 private:
     int m_OriginRow;

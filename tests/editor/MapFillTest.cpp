@@ -30,9 +30,11 @@ std::set<std::pair<int, int>> AreaByWalk(cTileMap& map, int row, int column) {
 }
 
 // Random maps of three tiles make ragged areas with holes, bays and spirals of every shape.
+// Half the rounds fill with a pattern that leaves every other column of the area as it is,
+// so that the area's cells must be told apart from others that still hold the start tile.
 TEST(MapFill, ReachesExactlyTheConnectedAreaOfTheStartTile) {
     std::mt19937 random(15);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 80; ++round) {
         cTileMap map;
         ASSERT_TRUE(map.CreateMap(1 + static_cast<int>(random() % 40), 1 + static_cast<int>(random() % 40)));
         for (int row = 0; row < map.GetHeight(); ++row)
@@ -40,12 +42,22 @@ TEST(MapFill, ReachesExactlyTheConnectedAreaOfTheStartTile) {
                 map.SetTile(row, column, static_cast<int>(random() % 3));
         const int row = static_cast<int>(random() % map.GetHeight());
         const int column = static_cast<int>(random() % map.GetWidth());
-        const std::set<std::pair<int, int>> expected = AreaByWalk(map, row, column);
-        const std::vector<sCellEdit> edits = FillArea(map, row, column, cTilePattern(0, 0, 1, 1, {7}));
-        std::set<std::pair<int, int>> filled;
-        for (const sCellEdit& edit : edits) EXPECT_TRUE(filled.insert({edit.row, edit.column}).second) << "reported once";
-        EXPECT_EQ(filled, expected) << "round " << round;
-        for (const auto& [r, c] : expected) EXPECT_EQ(map.CellAt(r, c)->tileIndex, 7);
+        const std::set<std::pair<int, int>> area = AreaByWalk(map, row, column);
+        const bool holes = round % 2 == 1;
+        const cTilePattern pattern = holes ? cTilePattern(0, 0, 2, 1, {7, -1}) : cTilePattern(0, 0, 1, 1, {7});
+        std::vector<int> before;
+        for (int r = 0; r < map.GetHeight(); ++r)
+            for (int c = 0; c < map.GetWidth(); ++c) before.push_back(map.CellAt(r, c)->tileIndex);
+        const std::vector<sCellEdit> edits = FillArea(map, row, column, pattern);
+        std::set<std::pair<int, int>> changed;
+        for (const sCellEdit& edit : edits) EXPECT_TRUE(changed.insert({edit.row, edit.column}).second) << "reported once";
+        std::set<std::pair<int, int>> expected;
+        for (const auto& cell : area)
+            if (!holes || cell.second % 2 == 0) expected.insert(cell);
+        EXPECT_EQ(changed, expected) << "round " << round;
+        for (int r = 0; r < map.GetHeight(); ++r)
+            for (int c = 0; c < map.GetWidth(); ++c)
+                EXPECT_EQ(map.CellAt(r, c)->tileIndex, expected.count({r, c}) ? 7 : before[r * map.GetWidth() + c]);
     }
 }
 
