@@ -31,12 +31,10 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnMouseMove(m_bFilling ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
-        if (wParam & MK_SHIFT) {
-            m_bFilling = true;
-            FillAtCursor();
-            return 0;
-        }
-        OnLButtonDown();
+        if (wParam & MK_SHIFT)
+            OnFillPress();
+        else
+            OnLButtonDown();
         return 0;
     case WM_LBUTTONUP:
         m_bFilling = false;

@@ -57,6 +57,7 @@ private:
     bool OnNavigationKey(WPARAM key);
     void OnRButtonDown(int x, int y);
     void OnRButtonUp(int x, int y);
+    void OnFillPress();
     std::vector<sCellEdit> FillAtCursor();
     cPoint CellUnder(int x, int y);
     void PickCells(const cPoint& start, const cPoint& end);

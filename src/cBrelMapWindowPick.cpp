@@ -59,6 +59,14 @@ void cBrelMapWindow::PickCells(const cPoint& start, const cPoint& end) {
     Invalidate(true);
 }
 
+// The fill is one change of the map: `edits` holds every cell it wrote, with the index before
+// and after.
+void cBrelMapWindow::OnFillPress() {
+    m_bFilling = true;
+    const std::vector<sCellEdit> edits = FillAtCursor();
+    if (!edits.empty()) Invalidate(true);
+}
+
 // The selected block is laid as the preview shows it, with the cursor cell holding the block
 // cell under the cursor, and repeated from there; tiles past the tile count write nothing.
 std::vector<sCellEdit> cBrelMapWindow::FillAtCursor() {
@@ -75,7 +83,5 @@ std::vector<sCellEdit> cBrelMapWindow::FillAtCursor() {
     const cPoint cursor = CellUnder(m_Mouse.x, m_Mouse.y);
     const cTilePattern pattern(cursor.y - selection.Height() / 2, cursor.x - selection.Width() / 2,
                                selection.Width(), selection.Height(), std::move(indices));
-    std::vector<sCellEdit> edits = FillArea(m_TileMap, cursor.y, cursor.x, pattern);
-    if (!edits.empty()) Invalidate(true);
-    return edits;
+    return FillArea(m_TileMap, cursor.y, cursor.x, pattern);
 }
