@@ -94,13 +94,17 @@ TEST_F(WindowTest, DroppedFilesReachTheAcceptingWindowWithTheirNames) {
     DragFinish(drop);
 }
 
-TEST_F(WindowTest, WindowThatStoppedAcceptingFilesRefusesTheDrop) {
-    HWND window = CreateTopLevel(300, 200);
-    DragAcceptFiles(window, TRUE);
-    DragAcceptFiles(window, FALSE);
+TEST_F(WindowTest, WindowThatStoppedAcceptingFilesOrIsDisabledRefusesTheDrop) {
+    HWND stopped = CreateTopLevel(300, 200);
+    DragAcceptFiles(stopped, TRUE);
+    DragAcceptFiles(stopped, FALSE);
+    HWND disabled = CreateTopLevel(300, 200);
+    DragAcceptFiles(disabled, TRUE);
+    EnableWindow(disabled, FALSE);
     PumpMessages();
     Log().clear();
-    EXPECT_FALSE(DropFiles(window, 20, 20, {"/tmp/t.td"}));
+    EXPECT_FALSE(DropFiles(stopped, 20, 20, {"/tmp/t.td"}));
+    EXPECT_FALSE(DropFiles(disabled, 20, 20, {"/tmp/t.td"}));
     PumpMessages();
     EXPECT_TRUE(Messages(WM_DROPFILES).empty());
 }
