@@ -1,5 +1,7 @@
 // The map view: the editing surface. It owns the editor's one map, shows its visible part,
 // previews the palette's selected block under the cursor and stamps it with the left button.
+// The wheel and the keys scroll it, the right button picks tiles from it, and Shift with the
+// left button fills an area of it.
 #pragma once
 
 #include "Tool/cClipper.h"
@@ -53,7 +55,7 @@ private:
     void OnLButtonDown();
     void OnLButtonUp();
 
-    // Keys, wheel, picking and filling.
+    // Keys (cBrelMapWindowNavigation.cpp), picking and filling (cBrelMapWindowPick.cpp).
     bool OnNavigationKey(WPARAM key);
     void OnRButtonDown(int x, int y);
     void OnRButtonUp(int x, int y);
