@@ -1,5 +1,7 @@
 // Saving and loading a 1024 x 1024 map beside plain fwrite and fread of the same 4 MiB, so
-// that the map's file form can be compared with the stream it runs on.
+// that the map's file form can be compared with the stream it runs on, and the editor's
+// durable save beside the plain one.
+#include "SafeSave.h"
 #include "Tool/cFile.h"
 #include "Tool/cTileMap.h"
 #include "support/TestFiles.h"
@@ -36,6 +38,24 @@ void BM_MapSave(benchmark::State& state) {
     for (auto _ : state) {
         if (!SaveMap(map, path)) {
             state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CellBytes));
+    std::remove(path.c_str());
+}
+
+// The editor's save: the same map through the unnamed file, the flush to disk, the rename
+// and the folder's flush.
+void BM_MapSaveSafely(benchmark::State& state) {
+    cTileMap map;
+    map.CreateMap(Side, Side);
+    FillMap(map);
+    const std::string path = test_support::TempPath("safe.map");
+    for (auto _ : state) {
+        std::string reason;
+        if (!SaveSafely(path.c_str(), map, reason)) {
+            state.SkipWithError(reason.c_str());
             break;
         }
     }
@@ -98,6 +118,7 @@ void BM_PlainRead(benchmark::State& state) {
 
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapSaveSafely)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapLoad)->Unit(benchmark::kMicrosecond);
 

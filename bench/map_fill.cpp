@@ -24,14 +24,13 @@ void BM_WriteEveryCell(benchmark::State& state) {
     map.CreateMap(Side, Side);
     for (auto _ : state) {
         const int tile = NextTile(map);
-        std::vector<sCellEdit> edits;
+        std::vector<sCellChange> edits;
         edits.reserve(static_cast<std::size_t>(Side) * Side);
         for (int row = 0; row < Side; ++row) {
             for (int column = 0; column < Side; ++column) {
-                const std::uint16_t before = map.CellAt(row, column)->tileIndex;
+                const cMapCell before = *map.CellAt(row, column);
                 map.SetTile(row, column, tile);
-                edits.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column), before,
-                                 static_cast<std::uint16_t>(tile)});
+                edits.push_back({row, column, before, *map.CellAt(row, column)});
             }
         }
         benchmark::DoNotOptimize(edits.data());

@@ -22,6 +22,7 @@ table=(
   "tile_bitmap     bitmap           65536"
   "picture_script  picture_script   4096"
   "bitmap_file     bitmap           65536"
+  "tmx_file        ../data/tiled    65536"
 )
 
 export ASAN_OPTIONS=abort_on_error=0:detect_leaks=1

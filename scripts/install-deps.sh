@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the editor and its tests need, when any is missing.
+# Installs the Debian packages one command needs, when any is missing:
+#   scripts/install-deps.sh run|test|fuzz|bench|package
+# run: building and running the editor (and zarnmap, built with it); the others add to that.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-          fonts-nanum xvfb xauth imagemagick xdotool clang-14 libclang-rt-14-dev)
+build=(cmake make g++ qt6-base-dev libxkbcommon-dev libpng-dev libzstd-dev zlib1g-dev fonts-nanum)
+case "${1:-}" in
+  run) extra=() ;;
+  test) extra=(libgtest-dev libgmock-dev googletest xvfb xauth openbox xdotool x11-utils imagemagick tiled strace
+               desktop-file-utils appstream mandoc man-db shared-mime-info) ;;
+  fuzz) extra=(clang-14 libclang-rt-14-dev) ;;
+  bench) extra=(libbenchmark-dev hyperfine tiled linux-perf time python3 xvfb xauth openbox) ;;
+  package) extra=(dpkg-dev file) ;;
+  *) echo "usage: $0 run|test|fuzz|bench|package" >&2; exit 2 ;;
+esac
+packages=("${build[@]}" "${extra[@]}")
 
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+  echo "No apt-get on this machine: install these packages (Debian 12 names) yourself: ${packages[*]}" >&2
+  exit 1
+fi
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

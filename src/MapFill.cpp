@@ -30,7 +30,7 @@ public:
         m_Edits.reserve(cells);
     }
 
-    std::vector<sCellEdit> Run(int row, int column) {
+    std::vector<sCellChange> Run(int row, int column) {
         m_Seeds.push_back({row, column});
         while (!m_Seeds.empty()) {
             const auto [seedRow, seedColumn] = m_Seeds.back();
@@ -77,9 +77,10 @@ private:
     void WriteCell(int row, int column, int index) {
         if (m_MarksDone) m_Done[Offset(row, column)] = 1;
         if (index < 0 || index == m_Target) return;
+        cMapCell& cell = *m_Map.CellAt(row, column);
+        const cMapCell before = cell;
         m_Map.SetTile(row, column, index);
-        m_Edits.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column), m_Target,
-                           static_cast<std::uint16_t>(index)});
+        m_Edits.push_back({row, column, before, cell});
     }
 
     cTileMap& m_Map;
@@ -90,7 +91,7 @@ private:
     const bool m_MarksDone;
     std::vector<std::uint8_t> m_Done;
     std::vector<std::pair<int, int>> m_Seeds;
-    std::vector<sCellEdit> m_Edits;
+    std::vector<sCellChange> m_Edits;
 };
 
 }  // namespace
@@ -111,7 +112,7 @@ bool cTilePattern::KeepsSomeCellsAt(int index) const {
 
 int cTilePattern::EntryColumn(int column) const { return Wrap(column - m_OriginColumn, m_Width); }
 
-std::vector<sCellEdit> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern) {
+std::vector<sCellChange> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern) {
     if (pattern.IsEmpty() || !map.HasCells() || row < 0 || row >= map.GetHeight() || column < 0 ||
         column >= map.GetWidth())
         return {};

@@ -2,19 +2,11 @@
 // neighbours that hold the start cell's tile index take the tiles of a repeated block.
 #pragma once
 
-#include <cstdint>
+#include "cMapHistory.h"
+
 #include <vector>
 
 class cTileMap;
-
-// One cell a fill changed: its tile index before and after. Map sides fit in 16 bits (the
-// map file stores them so), which keeps a record of a million cells at 8 MiB.
-struct sCellEdit {
-    std::uint16_t row;
-    std::uint16_t column;
-    std::uint16_t before;
-    std::uint16_t after;
-};
 
 // A block of tile indices repeated over the whole map, row by row; map cell (originRow,
 // originColumn) takes the block's top-left entry. An entry of -1 writes nothing.
@@ -39,6 +31,7 @@ private:
 };
 
 // Fills the area of (row, column) with the pattern, writing each cell's tile index only (the
-// second field stays), and returns the cells whose index changed, each once. Nothing happens
+// second field stays), and returns the cells whose index changed, each once, as the map's
+// history records them. Nothing happens
 // for a cell outside the map or an empty pattern.
-std::vector<sCellEdit> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern);
+std::vector<sCellChange> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern);

@@ -2,6 +2,7 @@
 
 #include "Tool/Assert.h"
 #include "Tool/cDisplay.h"
+#include "res/Accelerators.h"
 #include "res/Resources.h"
 
 cBrelApp g_App;
@@ -34,7 +35,9 @@ int cBrelApp::Run(int showCommand) {
     }
     m_MainWindow.Show(showCommand);
     m_MainWindow.OpenCommandLineFiles();
-    const int result = MessageLoop();
+    const HACCEL shortcuts = CreateMainAccelerators();
+    const int result = MessageLoop(m_MainWindow.GetHandle(), shortcuts);
+    DestroyAcceleratorTable(shortcuts);
     m_MainWindow.Destroy();
     return result;
 }

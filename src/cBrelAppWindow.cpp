@@ -64,6 +64,7 @@ bool cBrelAppWindow::OnCreate() {
     if (!m_ThumbWindow.Create(0, "Thumb", kViewStyle, 420, 60, 100, 100, this, nullptr))
         TOOL_ASSERT(false, "cBrelAppWindow");
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
+    ShowMapState();
     DragAcceptFiles(m_hWnd, TRUE);
     return true;
 }
@@ -85,17 +86,19 @@ void cBrelAppWindow::OnPaint() {
     EndPaint(paint);
 }
 
-bool cBrelAppWindow::OnClose() { return false; }
+// Handled (the window stays) only when the user cancels at the unsaved-changes question.
+bool cBrelAppWindow::OnClose() { return !ConfirmDiscard(); }
 
 void cBrelAppWindow::OnKey() {}
 
 void cBrelAppWindow::OnMouse() {}
 
 void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
+    if (OnEditCommand(LOWORD(wParam))) return;
     // Accelerators and control notifications carry a nonzero high word.
     if (HIWORD(wParam) != 0) return;
     switch (LOWORD(wParam)) {
-    case ID_APP_EXIT: PostQuitMessage(0); break;
+    case ID_APP_EXIT: OnExit(); break;
     case ID_MAP_RESIZE: OnMapResize(); break;
     case ID_TILE_LOAD: OnTileLoad(); break;
     case ID_MAP_LOAD: OnMapLoad(); break;

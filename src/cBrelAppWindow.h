@@ -8,6 +8,8 @@
 #include "cBrelMapWindow.h"
 #include "cBrelTileWindow.h"
 
+#include <string>
+
 class cBrelAppWindow : public cWindow {
 public:
     cBrelAppWindow();
@@ -25,6 +27,10 @@ public:
     // Opens the files named on the command line, each as OpenFile does.
     void OpenCommandLineFiles();
 
+    // Shows the map's file name and unsaved mark in the title, and greys Undo and Redo when
+    // there is nothing to undo or redo. Called after every change of the map's history.
+    void ShowMapState();
+
 private:
     bool OnCreate();
     void OnDestroy();
@@ -37,11 +43,28 @@ private:
 
     void OnMapResize();
     void OnMapLoad();
-    void OnMapSave();
+    bool OnMapSave();
     void OnTileLoad();
     void OnHelp();
     void OnAbout();
     void ShowError(const char* text);
+
+    // The Edit menu and the keyboard shortcuts; false for any other command.
+    bool OnEditCommand(UINT id);
+    void OnUndo();
+    void OnRedo();
+    void OnExit();
+    // Makes every view show the map as it now is.
+    void RefreshMapViews();
+
+    // Saving: to a path, with the error box on failure; to the map's own file, through the
+    // save dialog when it has none. True when the map was saved.
+    bool SaveMapTo(const std::string& path);
+    bool SaveMapToItsFile();
+    // Asks whether unsaved changes are to be saved first; true when the caller may go on.
+    bool ConfirmDiscard();
+    // An error box with the file's name and the reason on a second line.
+    void ShowFileError(const char* text, const std::string& path, const std::string& reason);
 
     // Loading a named file as the Load commands do, error box included.
     void OpenFile(const char* path);

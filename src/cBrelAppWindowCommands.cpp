@@ -45,18 +45,23 @@ void cBrelAppWindow::OnMapResize() {
     dialog.m_Width = map.GetWidth();
     dialog.m_Height = map.GetHeight();
     if (dialog.DoModal(&g_App, IDD_RESIZEMAP, this) != IDOK) return;
-    if (!map.Resize(dialog.m_Width, dialog.m_Height)) ShowError("Map cannot be resized.");
+    if (!m_MapWindow.GetHistory().Resize(dialog.m_Width, dialog.m_Height)) ShowError("Map cannot be resized.");
+    ShowMapState();
 }
 
 void cBrelAppWindow::OnMapLoad() {
+    if (!ConfirmDiscard()) return;
     sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, "map");
     if (GetOpenFileNameA(&request.ofn)) LoadMapFile(request.path);
 }
 
-void cBrelAppWindow::OnMapSave() {
-    sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_PATHMUSTEXIST, "map");
-    if (!GetSaveFileNameA(&request.ofn)) return;
-    if (!m_MapWindow.SaveMap(request.path)) ShowError("Map Descripter could not saved.");
+// The dialog proposes the file the map belongs to, when it has one that fits the buffer.
+bool cBrelAppWindow::OnMapSave() {
+    const std::string& current = m_MapWindow.GetHistory().GetPath();
+    const bool proposed = !current.empty() && current.size() < sizeof(sFileRequest::path);
+    sFileRequest request(m_hWnd, kMapFilter, proposed ? current.c_str() : "*.map", OFN_PATHMUSTEXIST, "map");
+    if (!GetSaveFileNameA(&request.ofn)) return false;
+    return SaveMapTo(request.path);
 }
 
 void cBrelAppWindow::OnTileLoad() {
@@ -65,10 +70,12 @@ void cBrelAppWindow::OnTileLoad() {
 }
 
 void cBrelAppWindow::LoadMapFile(const char* path) {
-    if (m_MapWindow.LoadMap(path))
+    if (m_MapWindow.LoadMap(path)) {
         m_MapWindow.UpdateScrollRanges();
-    else
+        ShowMapState();
+    } else {
         ShowError("Map could not loaded.");
+    }
 }
 
 void cBrelAppWindow::LoadTileFile(const char* path) {

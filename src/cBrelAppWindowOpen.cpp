@@ -1,6 +1,7 @@
 // Opening files without the file dialogs: those named on the command line at start and those
 // dropped on the main window. A name ending in ".td" loads as the tile set, any other as the
-// map, each exactly as the Load commands load a chosen file.
+// map, each exactly as the Load commands load a chosen file: unsaved changes of the map are
+// offered for saving first.
 #include "cBrelAppWindow.h"
 
 #include <strings.h>
@@ -20,7 +21,7 @@ bool NamesTileSet(const char* path) {
 void cBrelAppWindow::OpenFile(const char* path) {
     if (NamesTileSet(path))
         LoadTileFile(path);
-    else
+    else if (ConfirmDiscard())
         LoadMapFile(path);
 }
 

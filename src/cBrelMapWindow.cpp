@@ -14,7 +14,8 @@ constexpr int WheelLines = 3;         // cells a notch of the wheel
 
 }  // namespace
 
-cBrelMapWindow::cBrelMapWindow() : m_Mouse(0, 0), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false) {}
+cBrelMapWindow::cBrelMapWindow()
+    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -136,8 +137,11 @@ bool cBrelMapWindow::IsInsideMap(int row, int column) const {
 }
 
 void cBrelMapWindow::StampSelection() {
-    for (const sBlockCell& cell : GetBlockCells())
-        if (IsInsideMap(cell.row, cell.column)) m_TileMap.SetTile(cell.row, cell.column, cell.index);
+    for (const sBlockCell& cell : GetBlockCells()) {
+        if (!IsInsideMap(cell.row, cell.column)) continue;
+        m_History.NoteCell(cell.row, cell.column);
+        m_TileMap.SetTile(cell.row, cell.column, cell.index);
+    }
     Invalidate(true);
 }
 
@@ -149,6 +153,15 @@ void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     Invalidate(true);
 }
 
-void cBrelMapWindow::OnLButtonDown() { StampSelection(); }
+// A press starts a stroke, which ends with the release as one undo step; a stroke whose
+// release never came is ended first.
+void cBrelMapWindow::OnLButtonDown() {
+    m_History.EndStroke();
+    StampSelection();
+}
 
-void cBrelMapWindow::OnLButtonUp() { g_App.GetMainWindow()->GetThumbWindow()->Invalidate(true); }
+void cBrelMapWindow::OnLButtonUp() {
+    m_History.EndStroke();
+    g_App.GetMainWindow()->GetThumbWindow()->Invalidate(true);
+    g_App.GetMainWindow()->ShowMapState();
+}

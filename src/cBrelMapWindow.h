@@ -10,7 +10,9 @@
 #include "Tool/cWindow.h"
 #include "MapFill.h"
 #include "ViewScrolling.h"
+#include "cMapHistory.h"
 
+#include <string>
 #include <vector>
 
 class cBrelMapWindow : public cWindow {
@@ -23,8 +25,10 @@ public:
 
     static bool Register();
     cTileMap& GetTileMap() { return m_TileMap; }
+    cMapHistory& GetHistory() { return m_History; }
     bool LoadMap(const char* path);
-    bool SaveMap(const char* path);
+    // On failure `reason` says why in plain words.
+    bool SaveMap(const char* path, std::string& reason);
     void UpdateScrollRanges();
     void StampSelection();
 
@@ -60,7 +64,7 @@ private:
     void OnRButtonDown(int x, int y);
     void OnRButtonUp(int x, int y);
     void OnFillPress();
-    std::vector<sCellEdit> FillAtCursor();
+    std::vector<sCellChange> FillAtCursor();
     cPoint CellUnder(int x, int y);
     void PickCells(const cPoint& start, const cPoint& end);
 
@@ -71,6 +75,7 @@ private:
     cTileMap m_TileMap;
     cClipper m_Clipper;
     cPoint m_Mouse;
+    cMapHistory m_History;
 
     cViewWheel m_Wheel;
     bool m_bPicking;     // the right button went down on the view and is held

@@ -59,17 +59,18 @@ void cBrelMapWindow::PickCells(const cPoint& start, const cPoint& end) {
     Invalidate(true);
 }
 
-// The fill is one change of the map: `edits` holds every cell it wrote, with the index before
-// and after.
+// A fill is one undo step; a stroke whose release never came is ended first.
 void cBrelMapWindow::OnFillPress() {
     m_bFilling = true;
-    const std::vector<sCellEdit> edits = FillAtCursor();
-    if (!edits.empty()) Invalidate(true);
+    const std::vector<sCellChange> changes = FillAtCursor();
+    if (changes.empty()) return;
+    m_History.RecordCells(changes);
+    Invalidate(true);
 }
 
 // The selected block is laid as the preview shows it, with the cursor cell holding the block
 // cell under the cursor, and repeated from there; tiles past the tile count write nothing.
-std::vector<sCellEdit> cBrelMapWindow::FillAtCursor() {
+std::vector<sCellChange> cBrelMapWindow::FillAtCursor() {
     const cTileSet& tileSet = m_TileMap.GetTileSet();
     const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
     if (tileSet.GetCount() == 0 || selection.Width() <= 0 || selection.Height() <= 0) return {};

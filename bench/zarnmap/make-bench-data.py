@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the benchmark's inputs into a folder: sheet.bmp (512 x 512 pixels, 24-bit: 256 tiles
-of 32 x 32, each with its own pattern), sheet.td naming it, render.map (256 x 256 cells naming
-every tile and, now and then, no tile at all), info.map (1024 x 1024 cells of random bytes: any
+of 32 x 32, each with its own pattern), sheet.td naming it, render64.map, render.map and
+render1024.map (64 x 64, 256 x 256 and 1024 x 1024 cells naming every tile and, now and then,
+no tile at all), info.map (1024 x 1024 cells of random bytes: any
 tile index, any extra) and one.map (1 x 1). Deterministic: the same files every run.
 
 usage: make-bench-data.py FOLDER"""
@@ -48,8 +49,8 @@ def main():
     with open(os.path.join(folder, "sheet.td"), "w") as f:
         f.write("PictureCount = 1\nPicture[0] = sheet.bmp\n")
     tiles = (SHEET // TILE) ** 2
-    write_map(os.path.join(folder, "render.map"), 256, 256,
-              lambda: (rng.randrange(tiles + 8), 0))
+    for name, side in (("render.map", 256), ("render64.map", 64), ("render1024.map", 1024)):
+        write_map(os.path.join(folder, name), side, side, lambda: (rng.randrange(tiles + 8), 0))
     with open(os.path.join(folder, "info.map"), "wb") as f:
         f.write(struct.pack("<HH", 1024, 1024) + rng.randbytes(1024 * 1024 * 4))
     write_map(os.path.join(folder, "one.map"), 1, 1, lambda: (0, 0))

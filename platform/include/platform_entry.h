@@ -1,7 +1,9 @@
-// The layer's start-up, for a program with a main() of its own that enters WinMain only when
-// it needs the layer (the editor's entry calls it at once), and the command line WinMain gets.
+// The layer's start-up, for a program's own main(): entering WinMain with the command line it
+// gets (the editor, once its own options are answered), or running a function inside the
+// layer's application with the arguments left as they are (zarnmap-tiles).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,14 @@ namespace platform {
 
 using WinMainProcedure = int(WINAPI*)(HINSTANCE, HINSTANCE, LPSTR, int);
 
+// Starts the layer's application and runs `program` in it; returns its result when it returns.
+// For a program that needs the layer but keeps its arguments as main() got them. Without a
+// display the process ends with one line on standard error and exit status 1.
+int RunWithApplication(const char* programPath, const std::function<int()>& program);
+
 // Hands argc and argv to the runtime's __argc and __argv, starts the layer's application and
-// calls `winMain` with the module instance, the command
-// line joined from argv[1] on, and SW_SHOWNORMAL; returns its result when it returns.
+// calls `winMain` with the module instance, the command line joined from argv[1] on, and
+// SW_SHOWNORMAL; returns its result when it returns.
 int EnterWinMain(int argc, char** argv, WinMainProcedure winMain);
 
 // The arguments joined into one command line by the platform's quoting rules, so that the

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace testing_window {
 
@@ -78,12 +79,12 @@ bool ClickAt(QWidget* widget, QPoint position) {
 }
 
 // A key goes to the window with the keyboard focus: the window is given it first.
-bool Key(QTest::KeyAction action, HWND window, int virtualKey) {
+bool Key(QTest::KeyAction action, HWND window, int virtualKey, DWORD keys) {
     std::optional<Target> target = ClientTarget(window, 0, 0);
     int key = platform::QtKeyFromVirtualKey(virtualKey);
     if (!target || !key) return false;
     SetFocus(window);
-    QTest::sendKeyEvent(action, target->window, static_cast<Qt::Key>(key), QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(action, target->window, static_cast<Qt::Key>(key), QString(), ToModifiers(keys));
     return true;
 }
 
@@ -91,6 +92,18 @@ QMenuBar* MenuBarOf(HWND window) {
     platform::QtHost* host = QtHostOf(window);
     auto* main = host ? qobject_cast<QMainWindow*>(host->OuterWidget()) : nullptr;
     return main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+}
+
+// The pop-up holding the first command item `commandId` of the window's menu bar, and the item.
+std::pair<QMenu*, QAction*> FindCommand(HWND window, UINT commandId) {
+    QMenuBar* bar = MenuBarOf(window);
+    if (!bar) return {};
+    for (QAction* title : bar->actions()) {
+        if (!title->menu()) continue;
+        for (QAction* item : title->menu()->actions())
+            if (!item->menu() && item->data().isValid() && item->data().toUInt() == commandId) return {title->menu(), item};
+    }
+    return {};
 }
 
 // Clicks the first item of the menu bar that `matches` accepts: its pop-up's title, then it.
@@ -194,9 +207,23 @@ bool DropFiles(HWND window, int x, int y, const std::vector<std::string>& paths)
     return drop.isAccepted();
 }
 
-bool PressKey(HWND window, int virtualKey) { return Key(QTest::Press, window, virtualKey); }
+bool PressKey(HWND window, int virtualKey, DWORD keys) { return Key(QTest::Press, window, virtualKey, keys); }
 
-bool ReleaseKey(HWND window, int virtualKey) { return Key(QTest::Release, window, virtualKey); }
+bool ReleaseKey(HWND window, int virtualKey, DWORD keys) { return Key(QTest::Release, window, virtualKey, keys); }
+
+bool TypeKey(HWND window, int virtualKey, DWORD keys) {
+    return PressKey(window, virtualKey, keys) && ReleaseKey(window, virtualKey, keys);
+}
+
+bool MenuItemShownEnabled(HWND window, UINT commandId) {
+    auto [popup, item] = FindCommand(window, commandId);
+    if (!popup) return false;
+    popup->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    const bool enabled = item->isEnabled();
+    popup->hide();
+    return enabled;
+}
 
 bool ChooseMenu(HWND window, UINT commandId) {
     return ChooseFirst(window, [commandId](const QAction&, const QAction& item) {

@@ -17,9 +17,10 @@ int cApp::Start(HINSTANCE instance, LPSTR commandLine, int showCommand) {
     return Run(m_nShowCommand);
 }
 
-int cApp::MessageLoop() {
+int cApp::MessageLoop(HWND window, HACCEL accelerators) {
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0)) {
+        if (accelerators && TranslateAcceleratorA(window, accelerators, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

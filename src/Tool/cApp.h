@@ -14,7 +14,9 @@ public:
     virtual ~cApp();
 
     int Start(HINSTANCE instance, LPSTR commandLine, int showCommand);
-    int MessageLoop();
+    // Runs until the quit message; key messages that `accelerators` names become commands to
+    // `window` (none without a table).
+    int MessageLoop(HWND window = nullptr, HACCEL accelerators = nullptr);
     HINSTANCE GetInstance() const { return m_hInstance; }
 
     // printf into the text buffer, cut short at its end; returns the buffer.

@@ -48,6 +48,16 @@ bool cFile::Open(int mode) {
     return stream != nullptr;
 }
 
+bool cFile::Adopt(int descriptor, int mode) {
+    const char* modeString = ModeString(mode);
+    if (!modeString || descriptor < 0) return false;
+    Close();
+    stream = fdopen(descriptor, modeString);
+    return stream != nullptr;
+}
+
+bool cFile::Flush() { return stream && std::fflush(stream) == 0; }
+
 void cFile::Close() {
     if (!stream) return;
     std::fclose(stream);

@@ -21,6 +21,11 @@ public:
 
     // Modes: 1 "rb", 2 "wb", 3 "r+", 7 "w+"; any other mode opens nothing.
     bool Open(int mode);
+    // Opens the stream, in one of the modes above, on a descriptor opened elsewhere; the file
+    // object then owns the descriptor. The stored path stays as it is.
+    bool Adopt(int descriptor, int mode);
+    // Hands the stream's buffered bytes to the file; false when they could not all be written.
+    bool Flush();
     void Close();
 
     // Origins: 0 from the start, 1 from the current position, 2 from the end.

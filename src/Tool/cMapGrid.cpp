@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -40,6 +41,12 @@ bool cMapGrid::Create(int rows, int columns) {
 void cMapGrid::Free() { cells.reset(); }
 
 void cMapGrid::ReleaseCells::operator()(cMapCell* array) const { HeapFree(GetProcessHeap(), 0, array); }
+
+void cMapGrid::SwapCells(cMapGrid& other) {
+    std::swap(cells, other.cells);
+    std::swap(width, other.width);
+    std::swap(height, other.height);
+}
 
 void cMapGrid::CopyCells(const cMapGrid& source) {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

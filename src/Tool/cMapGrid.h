@@ -35,6 +35,8 @@ public:
     const cMapCell* CellAt(int row, int column) const { return cells.get() + Offset(row, column); }
     void SetCell(int row, int column, const cMapCell& cell) { *CellAt(row, column) = cell; }
 
+    // Exchanges the cell arrays and the sizes of the two grids; nothing is copied.
+    void SwapCells(cMapGrid& other);
     // Copies this grid's width * height cells from a source grid of the same size.
     void CopyCells(const cMapGrid& source);
     // Copies a block of whole cells; the block must lie inside both grids.

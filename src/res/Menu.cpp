@@ -4,6 +4,8 @@
 
 #include <resources/MenuTemplate.h>
 
+#include <iterator>
+
 namespace {
 
 using platform::MenuItemTemplate;
@@ -11,6 +13,11 @@ using platform::MenuPopupTemplate;
 
 const MenuItemTemplate kAppItems[] = {
     {"Exit", ID_APP_EXIT},
+};
+
+const MenuItemTemplate kEditItems[] = {
+    {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
+    {"&Redo\tCtrl+Y", ID_EDIT_REDO},
 };
 
 const MenuItemTemplate kMapItems[] = {
@@ -37,12 +44,13 @@ constexpr MenuPopupTemplate Popup(const char* text, const MenuItemTemplate (&ite
 
 const MenuPopupTemplate kPopups[] = {
     Popup("&App", kAppItems),
+    Popup("&Edit", kEditItems),
     Popup("&Map", kMapItems),
     Popup("&Tile", kTileItems),
     Popup("&Help", kHelpItems),
 };
 
-const platform::MenuTemplate kMainMenu = {kPopups, 4};
+const platform::MenuTemplate kMainMenu = {kPopups, static_cast<int>(std::size(kPopups))};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The main menu (resource 101) and its command identifiers.
+// The main menu (resource 101) and its command identifiers, and the commands that only keys
+// give.
 #pragma once
 
 #define IDR_MAINMENU 101
@@ -12,3 +13,14 @@
 #define ID_MAP_SAVE 40013
 #define ID_HELP_HELP 40014
 #define ID_HELP_ABOUT 40015
+
+// The Edit menu.
+#define ID_EDIT_UNDO 40020
+#define ID_EDIT_REDO 40021
+
+// Keyboard shortcuts without a menu entry of their own (accelerators).
+#define ID_KEY_MAP_LOAD 40030
+#define ID_KEY_MAP_SAVE 40031
+#define ID_KEY_MAP_SAVE_AS 40032
+#define ID_KEY_TILE_LOAD 40033
+#define ID_KEY_EXIT 40034

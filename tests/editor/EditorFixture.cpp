@@ -48,8 +48,63 @@ void EditorFixture::DragInPalette(int x0, int y0, int x1, int y1) {
         .Then([=] { ASSERT_TRUE(testing_window::ReleaseMouse(Palette(), x1, y1)); });
 }
 
+void EditorFixture::SelectStampTile() {
+    LoadSampleTiles();
+    DragInPalette(4 * kPitch + 5, kPitch + 5, 4 * kPitch + 5, kPitch + 5);
+}
+
+namespace {
+
+int MapCellX(int column) { return column * kTile + 10; }
+int MapCellY(int row) { return row * kTile + 10; }
+
+}  // namespace
+
+void EditorFixture::ClickMapCell(int row, int column) {
+    script_.Then([=] { ASSERT_TRUE(testing_window::MoveMouse(MapView(), MapCellX(column), MapCellY(row))); })
+        .Then([=] { ASSERT_TRUE(testing_window::Click(MapView(), MapCellX(column), MapCellY(row))); });
+}
+
+void EditorFixture::StrokeAlongRow(int row, int from, int to) {
+    script_.Then([=] { ASSERT_TRUE(testing_window::MoveMouse(MapView(), MapCellX(from), MapCellY(row))); })
+        .Then([=] { ASSERT_TRUE(testing_window::PressMouse(MapView(), MapCellX(from), MapCellY(row))); });
+    for (int column = from + 1; column <= to; ++column)
+        script_.Then([=] { ASSERT_TRUE(testing_window::MoveMouse(MapView(), MapCellX(column), MapCellY(row), MK_LBUTTON)); });
+    script_.Then([=] { ASSERT_TRUE(testing_window::ReleaseMouse(MapView(), MapCellX(to), MapCellY(row))); });
+}
+
+void EditorFixture::LoadDiscarding(const std::string& path) {
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapLoad)); })
+        .Then([] { AnswerSaveQuestion(IDNO); })
+        .Then([path] { ASSERT_TRUE(testing_dialog::AnswerFileDialog(path)); });
+}
+
+void EditorFixture::ResizeTo(const std::string& width, const std::string& height) {
+    constexpr int kResizeWidth = 1002;
+    constexpr int kResizeHeight = 1003;
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapResize)); }).Then([width, height] {
+        HWND dialog = testing_dialog::OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(testing_dialog::ItemText(dialog, kResizeWidth), std::to_string(Map().GetWidth()));
+        ASSERT_TRUE(testing_dialog::TypeInto(dialog, kResizeWidth, width));
+        ASSERT_TRUE(testing_dialog::TypeInto(dialog, kResizeHeight, height));
+        ASSERT_TRUE(testing_dialog::ClickButton(dialog, IDOK));
+    });
+}
+
 void EditorFixture::Exit() {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); });
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); }).Then([] {
+        if (!testing_window::OpenMessageBoxes().empty()) AnswerSaveQuestion(IDNO);
+    });
+}
+
+void AnswerSaveQuestion(int button) {
+    const std::vector<testing_window::MessageBoxInfo> boxes = testing_window::OpenMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Save changes to the map?");
+    EXPECT_EQ(boxes[0].caption, "Zarn Map Editor");
+    EXPECT_EQ(boxes[0].owner, Main());
+    ASSERT_TRUE(testing_window::AnswerMessageBox(button));
 }
 
 cBrelAppWindow& MainWindow() { return *g_App.GetMainWindow(); }

@@ -30,6 +30,9 @@ constexpr UINT kMapSave = 40013;
 constexpr int kPitch = 33;
 constexpr int kTile = 32;
 
+// The tile SelectStampTile selects: palette column 4, row 1.
+constexpr int kStampedTile = 20;
+
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -44,7 +47,19 @@ protected:
     void DragInPalette(int x0, int y0, int x1, int y1);
     // Steps that choose a menu command and answer its file dialog with `path`.
     void ChooseFile(UINT command, const std::string& path);
-    // The step that chooses Exit; the run then ends with its code.
+    // Steps that load the samples' tiles and select tile kStampedTile in the palette.
+    void SelectStampTile();
+    // Steps of a click on a map cell of the unscrolled map view, and of a drag stroke along
+    // row `row` from column `from` to column `to`, one move a cell.
+    void ClickMapCell(int row, int column);
+    void StrokeAlongRow(int row, int from, int to);
+    // Steps of Map > Load on a modified map, answering No to the unsaved-changes question.
+    void LoadDiscarding(const std::string& path);
+    // Steps that open the resize dialog, check that it shows the map's width, type the sizes
+    // given and confirm.
+    void ResizeTo(const std::string& width, const std::string& height);
+    // The steps that choose Exit and answer No when the map's unsaved changes bring their
+    // question; the run then ends with its code.
     void Exit();
 
     std::string Scratch(const std::string& name) const { return folder_ + "/" + name; }
@@ -83,6 +98,9 @@ std::uint16_t TilePixel(int index, int x, int y);
 // Checks that the one open message box is an error box of the main window with this text,
 // and answers it.
 void ExpectErrorBox(const char* text);
+// Checks that the one open message box is the main window's unsaved-changes question, and
+// answers it with IDYES, IDNO or IDCANCEL.
+void AnswerSaveQuestion(int button);
 
 // Files read and written whole.
 using test_support::ReadBytes;

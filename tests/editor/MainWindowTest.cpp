@@ -10,23 +10,9 @@ namespace {
 
 using MainWindowTest = EditorFixture;
 
-constexpr int kResizeWidth = 1002;
-constexpr int kResizeHeight = 1003;
-
-void ResizeTo(testing_window::Script& script, const std::string& width, const std::string& height) {
-    script.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapResize)); }).Then([width, height] {
-        HWND dialog = testing_dialog::OpenDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(testing_dialog::ItemText(dialog, kResizeWidth), std::to_string(Map().GetWidth()));
-        ASSERT_TRUE(testing_dialog::TypeInto(dialog, kResizeWidth, width));
-        ASSERT_TRUE(testing_dialog::TypeInto(dialog, kResizeHeight, height));
-        ASSERT_TRUE(testing_dialog::ClickButton(dialog, IDOK));
-    });
-}
-
 TEST_F(MainWindowTest, ResizeKeepsTheTopLeftCells) {
     script_.Then([] { Map().SetTile(9, 4, 11); });
-    ResizeTo(script_, "5", "20");
+    ResizeTo("5", "20");
     script_.Then([] {
         EXPECT_EQ(Map().GetWidth(), 5);
         EXPECT_EQ(Map().GetHeight(), 20);
@@ -38,7 +24,7 @@ TEST_F(MainWindowTest, ResizeKeepsTheTopLeftCells) {
 }
 
 TEST_F(MainWindowTest, RefusedSizeShowsAnErrorAndKeepsTheMap) {
-    ResizeTo(script_, "0", "20");
+    ResizeTo("0", "20");
     script_.Then([] { ExpectErrorBox("Map cannot be resized."); }).Then([] {
         EXPECT_EQ(Map().GetWidth(), 10);
         EXPECT_EQ(Map().GetHeight(), 10);

@@ -76,7 +76,7 @@ TEST_F(MapFileTest, FailedSaveKeepsThePreviousFileAndLeavesNoPartialOne) {
         .Then([] { ASSERT_TRUE(testing_dialog::AnswerFileDialog("sample.map")); })
         .Then([&] {
             setrlimit(RLIMIT_FSIZE, &unlimited);
-            ExpectErrorBox("Map Descripter could not saved.");
+            ExpectErrorBox("Map Descripter could not saved.\nsample.map: file too large");
         })
         .Then([&] {
             EXPECT_EQ(ReadBytes(Scratch("sample.map")), previous);

@@ -48,9 +48,9 @@ TEST(MapFill, ReachesExactlyTheConnectedAreaOfTheStartTile) {
         std::vector<int> before;
         for (int r = 0; r < map.GetHeight(); ++r)
             for (int c = 0; c < map.GetWidth(); ++c) before.push_back(map.CellAt(r, c)->tileIndex);
-        const std::vector<sCellEdit> edits = FillArea(map, row, column, pattern);
+        const std::vector<sCellChange> edits = FillArea(map, row, column, pattern);
         std::set<std::pair<int, int>> changed;
-        for (const sCellEdit& edit : edits) EXPECT_TRUE(changed.insert({edit.row, edit.column}).second) << "reported once";
+        for (const sCellChange& edit : edits) EXPECT_TRUE(changed.insert({edit.row, edit.column}).second) << "reported once";
         std::set<std::pair<int, int>> expected;
         for (const auto& cell : area)
             if (!holes || cell.second % 2 == 0) expected.insert(cell);
@@ -66,13 +66,15 @@ TEST(MapFill, ReportsOnlyChangedCellsWithTheirOldAndNewIndexAndKeepsTheExtraFiel
     ASSERT_TRUE(map.CreateMap(4, 1));
     for (int column = 0; column < 4; ++column) map.SetCell(0, column, {2, static_cast<std::uint16_t>(40 + column)});
     // Entries 2 (the start tile itself) and -1 (no tile) leave their cells as they are.
-    const std::vector<sCellEdit> edits = FillArea(map, 0, 1, cTilePattern(0, 1, 4, 1, {5, 2, -1, 6}));
+    const std::vector<sCellChange> edits = FillArea(map, 0, 1, cTilePattern(0, 1, 4, 1, {5, 2, -1, 6}));
     std::set<int> columns;
-    for (const sCellEdit& edit : edits) {
+    for (const sCellChange& edit : edits) {
         columns.insert(edit.column);
         EXPECT_EQ(edit.row, 0);
-        EXPECT_EQ(edit.before, 2);
-        EXPECT_EQ(edit.after, edit.column == 1 ? 5 : 6);
+        EXPECT_EQ(edit.before.tileIndex, 2);
+        EXPECT_EQ(edit.after.tileIndex, edit.column == 1 ? 5 : 6);
+        EXPECT_EQ(edit.before.extra, 40 + edit.column);
+        EXPECT_EQ(edit.after.extra, 40 + edit.column);
     }
     EXPECT_EQ(edits.size(), 2u);
     EXPECT_EQ(columns, (std::set<int>{0, 1}));

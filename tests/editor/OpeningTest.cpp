@@ -94,5 +94,37 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"DropMissingMapGetsItsBox", Way::DropOnMapView, {"missing.map"}, 0, 10, 10, "Map could not loaded."}),
     [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
+struct Question {
+    const char* name;
+    int answer;
+    bool loads;
+};
+
+void PrintTo(const Question& question, std::ostream* out) { *out << question.name; }
+
+class DropOverChangesTest : public EditorFixture, public ::testing::WithParamInterface<Question> {};
+
+// A dropped map replaces the one being edited only as Map > Load would: after the question
+// about its unsaved changes.
+TEST_P(DropOverChangesTest, DroppedMapAsksAboutUnsavedChangesFirst) {
+    const Question question = GetParam();
+    SelectStampTile();
+    ClickMapCell(1, 1);
+    script_.Then([this] { ASSERT_TRUE(testing_window::DropFiles(MapView(), 30, 30, {Scratch("sample.map")})); })
+        .Then([question] { AnswerSaveQuestion(question.answer); })
+        .Then([question] {
+            EXPECT_EQ(Map().GetWidth(), question.loads ? 40 : 10);
+            char title[64];
+            GetWindowTextA(Main(), title, sizeof(title));
+            EXPECT_EQ(std::string(title), question.loads ? "sample.map - Zarn Map Editor" : "Zarn Map Editor");
+        });
+    Exit();
+    EXPECT_EQ(RunEditor(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DropOverChangesTest,
+                         ::testing::Values(Question{"No", IDNO, true}, Question{"Cancel", IDCANCEL, false}),
+                         [](const ::testing::TestParamInfo<Question>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace editor_test

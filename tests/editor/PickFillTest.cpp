@@ -166,5 +166,23 @@ TEST_F(EditorFixture, FillPressStampsNothingWhileHeld) {
     EXPECT_EQ(RunEditor(), 0);
 }
 
+// Ctrl+Z takes the whole fill back in one step, Ctrl+Y brings it again.
+TEST_F(EditorFixture, FillIsOneUndoStep) {
+    SelectStampTile();
+    script_.Then([] { ASSERT_TRUE(testing_window::MoveMouse(MapView(), CellX(3), CellY(3))); })
+        .Then([] { ASSERT_TRUE(testing_window::Click(MapView(), CellX(3), CellY(3), testing_window::Button::Left, MK_SHIFT)); })
+        .Then([] {
+            EXPECT_EQ(CellIndices(), std::vector<int>(100, kStampedTile));
+            ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL));
+        })
+        .Then([] {
+            EXPECT_EQ(CellIndices(), std::vector<int>(100, 0));
+            ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Y', MK_CONTROL));
+        })
+        .Then([] { EXPECT_EQ(CellIndices(), std::vector<int>(100, kStampedTile)); });
+    Exit();
+    EXPECT_EQ(RunEditor(), 0);
+}
+
 }  // namespace
 }  // namespace editor_test

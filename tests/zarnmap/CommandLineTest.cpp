@@ -1,9 +1,7 @@
-// The command line between the layer and zarnmap: the layer joins main()'s arguments by the
-// platform's quoting rules, zarnmap splits them again, and every argument comes back as it was,
-// through the functions and through the program.
+// Arguments on their way in: the layer joins main()'s arguments into WinMain's command line by
+// the platform's quoting rules, and zarnmap-tiles gets every argument as it was given.
 #include <gtest/gtest.h>
 
-#include "CommandLine.h"
 #include "ZarnmapFixtures.h"
 #include "ZarnmapRun.h"
 #include "platform_entry.h"
@@ -31,57 +29,11 @@ TEST(ZarnmapCommandLine, JoinQuotesByThePlatformsRules) {
     for (const auto& [arguments, line] : cases) {
         SCOPED_TRACE(line);
         EXPECT_EQ(platform::JoinCommandLine(arguments), line);
-        EXPECT_EQ(SplitCommandLine(line.c_str()), arguments);
     }
 }
 
-TEST(ZarnmapCommandLine, SplitFollowsThePlatformsRulesOnAnyLine) {
-    const std::pair<std::string, Arguments> cases[] = {
-        {"  a \t b  ", {"a", "b"}},
-        {R"(a"b c"d e)", {"ab cd", "e"}},
-        {R"("open quote)", {"open quote"}},
-        {R"(a\\\\"b c")", {R"(a\\b c)"}},
-        {R"(a\\\"b)", {R"(a\"b)"}},
-        {R"(a\\b\)", {R"(a\\b\)"}},
-    };
-    EXPECT_EQ(SplitCommandLine(nullptr), Arguments());
-    for (const auto& [line, arguments] : cases) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(SplitCommandLine(line.c_str()), arguments);
-    }
-}
-
-// Every string of up to `length` characters drawn from `alphabet`.
-std::vector<std::string> AllStrings(const std::string& alphabet, int length) {
-    std::vector<std::string> strings = {""};
-    std::size_t shorter = 0;  // where the strings one character shorter begin
-    for (int size = 1; size <= length; ++size) {
-        const std::size_t end = strings.size();
-        for (std::size_t i = shorter; i < end; ++i) {
-            for (char c : alphabet) strings.push_back(strings[i] + c);
-        }
-        shorter = end;
-    }
-    return strings;
-}
-
-TEST(ZarnmapCommandLine, SplitGivesBackWhatJoinJoined) {
-    const std::string awkward = std::string("a \t\"\\\n\xE9") + '\v';
-    for (const std::string& argument : AllStrings(awkward, 4)) {
-        const Arguments arguments = {argument};
-        ASSERT_EQ(SplitCommandLine(platform::JoinCommandLine(arguments).c_str()), arguments);
-    }
-    const std::vector<std::string> pieces = AllStrings(" \"\\a", 3);
-    for (const std::string& first : pieces) {
-        for (const std::string& second : pieces) {
-            const Arguments arguments = {first, second, first};
-            ASSERT_EQ(SplitCommandLine(platform::JoinCommandLine(arguments).c_str()), arguments);
-        }
-    }
-}
-
-// render and tmx start the layer, so their arguments travel through the command line; words
-// that Qt has options of the same name for stay the program's.
+// render and tmx start the layer; words that Qt has options of the same name for stay the
+// program's.
 TEST(ZarnmapCommandLine, AwkwardArgumentsReachRenderWhole) {
     const std::string tilesPaths[] = {
         "my  tiles.td", R"(say "hi".td)", R"(dir\)", R"(dir\ "x"\\)", R"(\"\)", "", "\t", "t\xC3\xA9l\xE9.td",
@@ -100,7 +52,7 @@ TEST(ZarnmapCommandLine, AwkwardArgumentsReachRenderWhole) {
 TEST(ZarnmapCommandLine, RenderAndTmxWriteTheFilesNamed) {
     const std::pair<std::string, std::string> cases[] = {
         {"render", R"(out "1" \.bmp)"},
-        {"render", "-reverse"},
+        {"render", "-reverse.bmp"},
         {"tmx", R"(a \"b\\.tmx)"},
     };
     TempFolder folder;

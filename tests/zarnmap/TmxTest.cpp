@@ -95,4 +95,15 @@ TEST(ZarnmapTmx, EscapesPathsForXmlAndRefusesPathsThatAreNotUtf8) {
     EXPECT_FALSE(FileExists(folder.Path("latin.tmx")));
 }
 
+// A write that fails is reported, and a device written to is not removed.
+TEST(ZarnmapTmx, ReportsAWriteThatFails) {
+    TempFolder folder;
+    WriteFixtureTiles(folder);
+    WriteFixtureMap(folder);
+    const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"tmx", "tiles.td", "map.map", "/dev/full"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "zarnmap: /dev/full: cannot be written: No space left on device\n");
+    EXPECT_TRUE(FileExists("/dev/full"));
+}
+
 }  // namespace

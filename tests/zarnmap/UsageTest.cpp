@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ZarnVersion.h"
 #include "ZarnmapFixtures.h"
 #include "ZarnmapRun.h"
 
@@ -13,8 +14,10 @@ TEST(ZarnmapUsage, HelpGoesToStandardOutputWithStatusZero) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--help"}, "usage: zarnmap COMMAND"},
         {{"info", "--help"}, "usage: zarnmap info MAP.map\n"},
-        {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] TILES.td MAP.map OUT.bmp\n"},
+        {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT\n"},
         {{"tmx", "a.td", "--help"}, "usage: zarnmap tmx TILES.td MAP.map OUT.tmx\n"},
+        {{"--version"}, std::string("zarnmap ") + kZarnVersion + "\n"},
+        {{"import", "--help"}, "usage: zarnmap import TILES.td IN.tmx OUT.map\n"},
     };
     TempFolder folder;
     for (const auto& [arguments, start] : cases) {
@@ -37,6 +40,7 @@ TEST(ZarnmapUsage, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{"info"}, "zarnmap info: wants 1 operand, not 0"},
         {{"info", "a.map", "b.map"}, "zarnmap info: wants 1 operand, not 2"},
         {{"tmx", "a.td", "b.map"}, "zarnmap tmx: wants 3 operands, not 2"},
+        {{"import", "a.td", "b.tmx", "c.map", "d"}, "zarnmap import: wants 3 operands, not 4"},
         {{"render", "--bogus", "a", "b", "c"}, "zarnmap render: unknown option '--bogus'"},
         {{"info", "--max-pixels", "5", "a.map"}, "zarnmap info: unknown option '--max-pixels'"},
         {{"render", "--max-pixels", "0", "a", "b", "c"},
@@ -48,6 +52,23 @@ TEST(ZarnmapUsage, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{"render", "--max-pixels=99999999999999999999", "a", "b", "c"},
          "zarnmap render: --max-pixels wants a positive number of pixels, not '99999999999999999999'"},
         {{"render", "a", "b", "c", "--max-pixels"}, "zarnmap render: --max-pixels wants a number of pixels"},
+        {{"render", "a", "b", "c.jpg"},
+         "zarnmap render: the picture is written as .bmp or .png (or to '-' with --format), not as 'c.jpg'"},
+        {{"render", "a", "b", "png"},
+         "zarnmap render: the picture is written as .bmp or .png (or to '-' with --format), not as 'png'"},
+        {{"render", "a", "b", "dir.png/c"},
+         "zarnmap render: the picture is written as .bmp or .png (or to '-' with --format), not as 'dir.png/c'"},
+        {{"render", "a", "b", "-"}, "zarnmap render: writing to standard output ('-') wants --format bmp or --format png"},
+        {{"render", "--format", "gif", "a", "b", "-"}, "zarnmap render: --format wants bmp or png, not 'gif'"},
+        {{"render", "a", "b", "-", "--format"}, "zarnmap render: --format wants a picture format"},
+        {{"render", "--format=png", "a", "b", "c.BMP"}, "zarnmap render: --format png does not match 'c.BMP'"},
+        {{"render", "--level", "10", "a", "b", "c.png"},
+         "zarnmap render: --level wants a compression level from 0 to 9, not '10'"},
+        {{"render", "--level=-1", "a", "b", "c.png"},
+         "zarnmap render: --level wants a compression level from 0 to 9, not '-1'"},
+        {{"render", "--level", "5", "a", "b", "c.bmp"},
+         "zarnmap render: --level sets PNG compression and does not apply to a BMP picture"},
+        {{"tmx", "--format", "png", "a", "b", "c"}, "zarnmap tmx: unknown option '--format'"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -81,9 +102,9 @@ TEST(ZarnmapUsage, ArgumentsWithBlanksArriveWhole) {
     EXPECT_EQ(empty.err.substr(0, empty.err.find('\n')), "zarnmap info: wants 1 operand, not 2");
 }
 
-// Only render and tmx start the layer's Qt application: with Qt told to report its plugin
-// loading, nothing else prints a word of it.
-TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
+// Only the commands that load a tile set (render, tmx, import) start the layer's Qt
+// application: with Qt told to report its plugin loading, nothing else prints a word of it.
+TEST(ZarnmapUsage, OnlyTheTileCommandsStartTheLayer) {
     struct Case {
         std::vector<std::string> arguments;
         bool startsLayer;
@@ -94,9 +115,12 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
         {{"--help"}, false},
         {{"render", "--help"}, false},
         {{"render", "tiles.td", "map.map"}, false},
+        {{"render", "tiles.td", "map.map", "out.gif"}, false},
         {{"tmx", "--bogus", "tiles.td", "map.map", "out.tmx"}, false},
         {{"render", "tiles.td", "map.map", "out.bmp"}, true},
         {{"tmx", "tiles.td", "map.map", "out.tmx"}, true},
+        {{"import", "--help"}, false},
+        {{"import", "tiles.td", "in.tmx", "out.map"}, true},
     };
     TempFolder folder;
     WriteFixtureTiles(folder);
@@ -110,21 +134,46 @@ TEST(ZarnmapUsage, OnlyRenderAndTmxStartTheLayer) {
     unsetenv("QT_DEBUG_PLUGINS");
 }
 
-// info runs in zarnmap itself; render and tmx go on in zarnmap-tiles beside it, and say so in
-// one line when it is not there.
-TEST(ZarnmapUsage, RenderAndTmxNeedTheTilesProgramBesideZarnmap) {
-    TempFolder folder;
-    WriteFixtureTiles(folder);
-    WriteFixtureMap(folder);
-    const std::string alone = folder.Path("zarnmap");
-    std::filesystem::copy_file(ZARNMAP_PROGRAM, alone);
-    EXPECT_EQ(RunProgramIn(alone, folder.Path(), {"info", "map.map"}).status, 0);
-    for (const char* command : {"render", "tmx"}) {
-        SCOPED_TRACE(command);
-        const ZarnmapResult result = RunProgramIn(alone, folder.Path(), {command, "tiles.td", "map.map", "out"});
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "zarnmap: " + folder.Path("zarnmap-tiles") +
-                                  " could not be started: No such file or directory\n");
+// zarnmap finds zarnmap-tiles from its own folder, wherever it is started from: in the
+// installed helper folder or beside itself (a build folder), and says where it looked when
+// neither holds it. info needs no helper.
+TEST(ZarnmapUsage, RenderAndTmxFindTheTilesProgramFromZarnmapsFolder) {
+    struct Layout {
+        const char* helper;  // where the helper is, relative to the prefix; null for nowhere
+        bool found;
+    };
+    const Layout layouts[] = {
+        {"libexec/zarn-map-editor/zarnmap-tiles", true},
+        {"bin/zarnmap-tiles", true},
+        {"lib/zarnmap-tiles", false},
+        {nullptr, false},
+    };
+    const std::filesystem::path tilesProgram = std::filesystem::path(ZARNMAP_PROGRAM).parent_path() / "zarnmap-tiles";
+    TempFolder work;
+    WriteFixtureTiles(work);
+    WriteFixtureMap(work);
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.helper ? layout.helper : "none");
+        TempFolder prefix;
+        std::filesystem::create_directories(prefix.Path("bin"));
+        std::filesystem::copy_file(ZARNMAP_PROGRAM, prefix.Path("bin/zarnmap"));
+        if (layout.helper) {
+            const std::filesystem::path helper = prefix.Path(layout.helper);
+            std::filesystem::create_directories(helper.parent_path());
+            std::filesystem::create_symlink(tilesProgram, helper);
+        }
+        EXPECT_EQ(RunProgramIn(prefix.Path("bin/zarnmap"), work.Path(), {"info", "map.map"}).status, 0);
+        for (const auto& [command, out] : {std::pair{"render", "out.bmp"}, std::pair{"tmx", "out.tmx"}}) {
+            SCOPED_TRACE(command);
+            std::filesystem::remove(work.Path(out));
+            const ZarnmapResult result =
+                RunProgramIn(prefix.Path("bin/zarnmap"), work.Path(), {command, "tiles.td", "map.map", out});
+            EXPECT_EQ(result.status, layout.found ? 0 : 1);
+            EXPECT_EQ(FileExists(work.Path(out)), layout.found);
+            if (!layout.found)
+                EXPECT_EQ(result.err, "zarnmap: cannot find zarnmap-tiles in " + prefix.Path("libexec/zarn-map-editor") +
+                                          " or " + prefix.Path("bin") + "\n");
+        }
     }
 }
 

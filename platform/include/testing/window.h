@@ -89,9 +89,15 @@ bool TurnWheel(HWND window, int x, int y, int delta, WheelAxis axis = WheelAxis:
 // True when a window took the drop.
 bool DropFiles(HWND window, int x, int y, const std::vector<std::string>& paths);
 
-// Keys, by virtual-key code, to a window that is given the keyboard focus first.
-bool PressKey(HWND window, int virtualKey);
-bool ReleaseKey(HWND window, int virtualKey);
+// Keys, by virtual-key code, to a window that is given the keyboard focus first; `keys` adds
+// MK_SHIFT and MK_CONTROL as held modifier keys. TypeKey presses and releases.
+bool PressKey(HWND window, int virtualKey, DWORD keys = 0);
+bool ReleaseKey(HWND window, int virtualKey, DWORD keys = 0);
+bool TypeKey(HWND window, int virtualKey, DWORD keys = 0);
+
+// Whether a top-level window's menu shows the item of this command enabled when its pop-up
+// opens: the pop-up is opened, read and closed again. False when there is no such item.
+bool MenuItemShownEnabled(HWND window, UINT commandId);
 
 // Chooses an item of a top-level window's menu bar by clicking the pop-up's title and then the
 // item: by the item's command identifier, or by the pop-up's and the item's texts as the menu

@@ -302,10 +302,27 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define MF_STRING 0x00000000L
 #define MF_POPUP 0x00000010L
 #define MF_SEPARATOR 0x00000800L
+#define MF_BYCOMMAND 0x00000000L
+#define MF_ENABLED 0x00000000L
+#define MF_GRAYED 0x00000001L
+#define MF_DISABLED 0x00000002L
+
+// Keyboard accelerators: a virtual key (FVIRTKEY) with exactly the modifier keys named.
+#define FVIRTKEY 0x01
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+typedef struct tagACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+} ACCEL, *LPACCEL;
 
 // Message boxes and the buttons they return.
 #define MB_OK 0x00000000L
 #define MB_OKCANCEL 0x00000001L
+#define MB_YESNOCANCEL 0x00000003L
 #define MB_YESNO 0x00000004L
 #define MB_ICONERROR 0x00000010L
 #define MB_ICONWARNING 0x00000030L
@@ -405,6 +422,22 @@ BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCSTR text)
 BOOL WINAPI DestroyMenu(HMENU menu);
 HMENU WINAPI GetMenu(HWND window);
 int WINAPI GetMenuItemCount(HMENU menu);
+// By command (MF_BYCOMMAND), in the menu and its pop-ups. EnableMenuItem returns the item's
+// previous state (MF_ENABLED or MF_GRAYED), -1 without such an item; GetMenuState the
+// state, (UINT)-1 without such an item. A greyed item cannot be chosen.
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
+UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
+
+// Accelerator tables. TranslateAcceleratorA sends WM_COMMAND (high word 1) to the window for
+// a WM_KEYDOWN that an entry matches, and then returns nonzero.
+HACCEL WINAPI CreateAcceleratorTableA(LPACCEL entries, int count);
+BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
+int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg);
+
+// Keys: the high bit is set while the key is down. The layer knows the modifier keys
+// (VK_SHIFT, VK_CONTROL, VK_MENU) as they were held for the key message last taken from the
+// queue; every other key reads as up.
+SHORT WINAPI GetKeyState(int virtualKey);
 
 // Cursors and icons. Without an instance they are the system's; with one, the module's
 // resources.
@@ -429,6 +462,8 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define DispatchMessage DispatchMessageA
 #define PostMessage PostMessageA
 #define PostThreadMessage PostThreadMessageA
+#define CreateAcceleratorTable CreateAcceleratorTableA
+#define TranslateAccelerator TranslateAcceleratorA
 #define SendMessage SendMessageA
 #define LoadMenu LoadMenuA
 #define AppendMenu AppendMenuA

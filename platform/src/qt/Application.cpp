@@ -1,5 +1,7 @@
 #include "qt/Application.h"
 
+#include "qt/DisplayCheck.h"
+
 #include "window/Window.h"
 #include "window/WindowHost.h"
 
@@ -7,7 +9,11 @@
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv)) {
+Application::Application(int& argc, char** argv) {
+    {
+        const DisplayCheck check(argc > 0 ? argv[0] : nullptr);
+        qt_ = std::make_unique<QApplication>(argc, argv);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

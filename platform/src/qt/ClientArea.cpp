@@ -38,6 +38,14 @@ constexpr int kDown = 0;
 constexpr int kUp = 1;
 constexpr int kDoubleClick = 2;
 
+unsigned HeldModifiers(const QKeyEvent& event) {
+    unsigned held = 0;
+    if (event.modifiers() & Qt::ShiftModifier) held |= kShiftHeld;
+    if (event.modifiers() & Qt::ControlModifier) held |= kControlHeld;
+    if (event.modifiers() & Qt::AltModifier) held |= kAltHeld;
+    return held;
+}
+
 // Client coordinates as the platform packs them: two signed 16-bit halves, negative left of
 // or above the client area (seen under mouse capture).
 LPARAM PackPosition(const QPoint& position) {
@@ -119,14 +127,14 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
     int key = VirtualKeyFromQt(event->key());
     if (!key) return QMdiArea::keyPressEvent(event);
     // Repeat count 1; bit 30 tells that the key was down already.
-    PostInput(window_, WM_KEYDOWN, key, event->isAutoRepeat() ? 0x40000001 : 1);
+    PostKeyInput(window_, WM_KEYDOWN, key, event->isAutoRepeat() ? 0x40000001 : 1, HeldModifiers(*event));
     event->accept();
 }
 
 void ClientArea::keyReleaseEvent(QKeyEvent* event) {
     int key = VirtualKeyFromQt(event->key());
     if (!key || event->isAutoRepeat()) return QMdiArea::keyReleaseEvent(event);
-    PostInput(window_, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    PostKeyInput(window_, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u), HeldModifiers(*event));
     event->accept();
 }
 

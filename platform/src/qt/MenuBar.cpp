@@ -11,8 +11,20 @@ namespace platform {
 
 namespace {
 
+// A pop-up shows its items' states as they are when it opens.
+void ShowStatesOnOpen(QMenu* popup, HMENU handle) {
+    QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, handle] {
+        for (QAction* action : popup->actions()) {
+            if (action->menu() || action->isSeparator()) continue;
+            const MenuItem* item = FindMenuCommand(handle, action->data().toUInt());
+            action->setEnabled(item && !item->grayed);
+        }
+    });
+}
+
 // The item's identifier travels in the action's data; choosing it posts the command as the
-// platform does for menus (high word 0).
+// platform does for menus (high word 0). A text after a tab is the item's shortcut, which the
+// menu shows right-aligned.
 void AddItems(QWidget* target, const Menu& menu, HWND window) {
     for (const MenuItem& item : menu.items) {
         if (item.separator) {
@@ -25,11 +37,13 @@ void AddItems(QWidget* target, const Menu& menu, HWND window) {
         if (const Menu* popup = item.popup ? FindMenuObject(item.popup) : nullptr) {
             auto* submenu = new QMenu(text, target);
             AddItems(submenu, *popup, window);
+            ShowStatesOnOpen(submenu, item.popup);
             target->addAction(submenu->menuAction());
             continue;
         }
         auto* action = new QAction(text, target);
         action->setData(item.id);
+        action->setEnabled(!item.grayed);
         UINT id = item.id;
         QObject::connect(action, &QAction::triggered, action,
                          [window, id] { PostInput(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); });

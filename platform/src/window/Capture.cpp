@@ -64,7 +64,11 @@ HWND WINAPI SetFocus(HWND handle) {
     HWND previous = holders.focus;
     Window* window = FindWindow(handle);
     if (handle && !window) return nullptr;
-    if (previous == handle) return previous;
+    if (previous == handle) {
+        // The host's focus may have gone meanwhile (to a dialog that closed); it comes back.
+        if (window && window->host) window->host->TakeFocus();
+        return previous;
+    }
     holders.focus = handle;
     if (Window* old = FindWindow(previous)) SendToWindow(*old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(handle), 0);
     if (window) {

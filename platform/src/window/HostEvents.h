@@ -9,6 +9,12 @@ namespace platform {
 // Posts an input message (mouse, keys, menu commands) for the window.
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The modifier keys held with a key.
+enum KeyModifier : unsigned { kShiftHeld = 1, kControlHeld = 2, kAltHeld = 4 };
+// Posts a key message with the modifier keys held; while the program handles it, GetKeyState
+// reports them.
+void PostKeyInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, unsigned modifiers);
+
 // The user moved or resized the window: `outer` is its new outer rectangle (screen, or the
 // parent's client coordinates). Sends WM_MOVE and WM_SIZE for what changed.
 void HostMovedOrResized(HWND window, const RECT& outer);

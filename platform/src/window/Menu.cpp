@@ -35,6 +35,19 @@ HMENU BuildMenu(const MenuTemplate& resource) {
 
 Menu* FindMenuObject(HMENU handle) { return Menus().Find(handle); }
 
+MenuItem* FindMenuCommand(HMENU handle, UINT id) {
+    Menu* menu = FindMenuObject(handle);
+    if (!menu) return nullptr;
+    for (MenuItem& item : menu->items) {
+        if (item.popup) {
+            if (MenuItem* found = FindMenuCommand(item.popup, id)) return found;
+        } else if (!item.separator && item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
 HMENU LoadClassMenu(const WindowClass& windowClass) {
     if (!windowClass.info.lpszMenuName) return nullptr;
     return LoadMenuA(windowClass.info.hInstance, windowClass.info.lpszMenuName);
@@ -90,4 +103,18 @@ BOOL WINAPI DestroyMenu(HMENU handle) {
 int WINAPI GetMenuItemCount(HMENU handle) {
     Menu* menu = FindMenuObject(handle);
     return menu ? static_cast<int>(menu->items.size()) : -1;
+}
+
+BOOL WINAPI EnableMenuItem(HMENU handle, UINT id, UINT flags) {
+    MenuItem* item = FindMenuCommand(handle, id);
+    if (!item) return -1;
+    const BOOL previous = item->grayed ? MF_GRAYED : MF_ENABLED;
+    item->grayed = (flags & (MF_GRAYED | MF_DISABLED)) != 0;
+    return previous;
+}
+
+UINT WINAPI GetMenuState(HMENU handle, UINT id, UINT) {
+    const MenuItem* item = FindMenuCommand(handle, id);
+    if (!item) return static_cast<UINT>(-1);
+    return item->grayed ? MF_GRAYED : MF_ENABLED;
 }

@@ -13,6 +13,7 @@ struct MenuItem {
     UINT id = 0;
     HMENU popup = nullptr;
     bool separator = false;
+    bool grayed = false;  // shown greyed; cannot be chosen
 };
 
 struct Menu {
@@ -22,6 +23,9 @@ struct Menu {
 
 // The live menu of a handle; null for an unknown or destroyed one.
 Menu* FindMenuObject(HMENU handle);
+
+// The command item `id` of the menu or of its pop-ups, the first in menu order; null if none.
+MenuItem* FindMenuCommand(HMENU handle, UINT id);
 
 // The menu named by a class's menu name, loaded from the class's module; null without one.
 HMENU LoadClassMenu(const WindowClass& windowClass);

@@ -10,8 +10,15 @@ namespace platform {
 
 namespace {
 
+// A posted message with the modifier keys held when its input happened.
+struct Posted {
+    MSG msg;
+    unsigned modifiers = 0;
+};
+
 struct Queue {
-    std::deque<MSG> posted;
+    std::deque<Posted> posted;
+    unsigned modifiers = 0;  // those of the last key message taken
     bool quit = false;
     int quitCode = 0;
     IdleHandler idle;
@@ -41,9 +48,11 @@ bool Accepts(const MSG& msg, HWND filter, UINT first, UINT last) {
 bool TakeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     Queue& queue = TheQueue();
     for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
-        if (!Accepts(*it, filter, first, last)) continue;
-        *out = *it;
-        if (remove) queue.posted.erase(it);
+        if (!Accepts(it->msg, filter, first, last)) continue;
+        *out = it->msg;
+        if (!remove) return true;
+        if (out->message == WM_KEYDOWN || out->message == WM_KEYUP) queue.modifiers = it->modifiers;
+        queue.posted.erase(it);
         return true;
     }
     if (queue.quit) {
@@ -71,13 +80,15 @@ LRESULT SendToWindow(Window& window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void DropMessagesFor(HWND window) {
-    std::erase_if(TheQueue().posted, [window](const MSG& msg) { return msg.hwnd == window; });
+    std::erase_if(TheQueue().posted, [window](const Posted& posted) { return posted.msg.hwnd == window; });
 }
 
 void SetIdleHandler(IdleHandler handler) { TheQueue().idle = std::move(handler); }
 
-void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (FindWindow(window)) TheQueue().posted.push_back(Make(window, message, wParam, lParam));
+void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) { PostKeyInput(window, message, wParam, lParam, 0); }
+
+void PostKeyInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, unsigned modifiers) {
+    if (FindWindow(window)) TheQueue().posted.push_back({Make(window, message, wParam, lParam), modifiers});
 }
 
 void HostCloseRequested(HWND window) { SendMessageA(window, WM_CLOSE, 0, 0); }
@@ -121,7 +132,7 @@ BOOL WINAPI PostMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    TheQueue().posted.push_back(Make(handle, message, wParam, lParam));
+    TheQueue().posted.push_back({Make(handle, message, wParam, lParam)});
     return TRUE;
 }
 
@@ -136,6 +147,18 @@ LRESULT WINAPI SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     }
     return SendToWindow(*window, message, wParam, lParam);
+}
+
+SHORT WINAPI GetKeyState(int virtualKey) {
+    unsigned modifier = 0;
+    switch (virtualKey) {
+    case VK_SHIFT: modifier = kShiftHeld; break;
+    case VK_CONTROL: modifier = kControlHeld; break;
+    case VK_MENU: modifier = kAltHeld; break;
+    default: return 0;
+    }
+    // The high bit tells that the key is down.
+    return (TheQueue().modifiers & modifier) ? static_cast<SHORT>(0x8000) : 0;
 }
 
 void WINAPI PostQuitMessage(int exitCode) {

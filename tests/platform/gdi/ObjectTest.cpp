@@ -1,4 +1,5 @@
 // GDI objects and memory contexts: stock objects, selection rules, deletion, GetObjectA,
+// GetDIBits,
 // BitBlt clipping and FillRect with solid and system-colour brushes.
 #include "../ddraw/DirectDrawFixture.h"
 #include "support/BmpBuilder.h"
@@ -31,6 +32,43 @@ TEST_F(ObjectTest, GetObjectDescribesABitmap) {
     EXPECT_TRUE(DeleteObject(bitmap));
     EXPECT_EQ(GetObjectA(bitmap, sizeof(info), &info), 0) << "a deleted bitmap is gone";
     EXPECT_FALSE(DeleteObject(bitmap));
+}
+
+// The file's own 8-bit channels come back unchanged, in either row order and from any start.
+TEST_F(ObjectTest, GetDIBitsHandsOutTheBitmapsTrueColours) {
+    HBITMAP bitmap = LoadSmallBitmap();
+    ASSERT_NE(bitmap, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    struct Case {
+        LONG height;
+        UINT start, lines;
+        int copied;
+        std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, as the rows come out
+    };
+    const Case cases[] = {
+        {-2, 0, 2, 2, {0x000007, 0x500007, 0xA00007, 0x005007, 0x505007, 0xA05007}},
+        {2, 0, 2, 2, {0x005007, 0x505007, 0xA05007, 0x000007, 0x500007, 0xA00007}},
+        {2, 1, 5, 1, {0x000007, 0x500007, 0xA00007}},
+        {-2, 2, 1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " from " << c.start);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), 3, c.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<std::uint32_t> pixels(6);
+        EXPECT_EQ(GetDIBits(dc, bitmap, c.start, c.lines, pixels.data(), &info, DIB_RGB_COLORS), c.copied);
+        pixels.resize(c.pixels.size());
+        EXPECT_EQ(pixels, c.pixels);
+    }
+    std::uint32_t pixels[6];
+    BITMAPINFO wrong{};
+    wrong.bmiHeader = {sizeof(BITMAPINFOHEADER), 3, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    EXPECT_EQ(GetDIBits(dc, bitmap, 0, 2, pixels, &wrong, DIB_RGB_COLORS), 0) << "only 32 bits";
+    wrong.bmiHeader.biBitCount = 32;
+    wrong.bmiHeader.biWidth = 4;
+    EXPECT_EQ(GetDIBits(dc, bitmap, 0, 2, pixels, &wrong, DIB_RGB_COLORS), 0) << "not the bitmap's size";
+    DeleteDC(dc);
+    DeleteObject(bitmap);
 }
 
 TEST_F(ObjectTest, ABitmapIsSelectedIntoOneMemoryContextAtATime) {

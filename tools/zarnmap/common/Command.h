@@ -9,12 +9,13 @@ struct CommandText {
     const char* synopsis;  // options and operands, as the usage line shows them
     const char* help;      // what the command does, for --help
     int operandCount;
-    bool takesMaxPixels;
+    bool takesRenderOptions;  // --max-pixels, --format and --level
 };
 
 extern const CommandText kInfoText;
 extern const CommandText kRenderText;
 extern const CommandText kTmxText;
+extern const CommandText kImportText;
 
 struct Command {
     const CommandText* text;

@@ -9,10 +9,15 @@ const CommandText kInfoText = {
     1, false};
 
 const CommandText kRenderText = {
-    "render", "[--max-pixels N] TILES.td MAP.map OUT.bmp",
-    "Draws the whole map, one 32 x 32 tile of the descriptor's tile set per cell, and saves it\n"
-    "as a 24-bit bitmap file. Cells whose tile index names no tile are black. A map whose\n"
-    "picture would hold more than N pixels is refused (default 268435456, 16384 x 16384).\n"
+    "render", "[--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT",
+    "Draws the whole map, one 32 x 32 tile of the descriptor's tile set per cell, in the tile\n"
+    "bitmaps' own colours, and saves it as OUT: a 24-bit BMP file when OUT ends in .bmp, a PNG\n"
+    "file when it ends in .png, standard output when OUT is '-'. Cells whose tile index names\n"
+    "no tile are black. The picture is drawn and written a band of rows at a time, so a map of\n"
+    "any size renders in little memory.\n"
+    "  --max-pixels N  refuse a picture of more than N pixels (default 268435456, 16384 x 16384)\n"
+    "  --format F      bmp or png: the format for '-'; with a file it must match the extension\n"
+    "  --level L       PNG compression from 0 (none, fastest) to 9 (smallest); default 1\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
     3, true};
 
@@ -23,4 +28,15 @@ const CommandText kTmxText = {
     "to OUT.tmx. Tile ids follow the descriptor's numbering (the first tile of the descriptor\n"
     "is 1); cells whose tile index names no tile are 0 and show the map's black background.\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
+    3, false};
+
+const CommandText kImportText = {
+    "import", "TILES.td IN.tmx OUT.map",
+    "Brings a Tiled TMX map back as a map file whose cells name the descriptor's tiles: an\n"
+    "orthogonal map of 32 x 32 tiles with one tile layer, in CSV, base64, or base64 compressed\n"
+    "with zlib, gzip or zstd. Its tile sets are those tmx writes, or any whose image is one of\n"
+    "the descriptor's pictures cut into 32 x 32 tiles; tile ids go back to the descriptor's\n"
+    "numbering, and id 0 becomes tile index 65535, which names no tile. Flipped tiles, other\n"
+    "layers, other tile sizes and tile sets of other pictures are refused. Extra values are\n"
+    "0. Exits with 1 and one line on standard error when something does not load or save.\n",
     3, false};

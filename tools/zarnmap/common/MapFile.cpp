@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "MapPath.h"
 #include "Report.h"
 #include "Tool/cFile.h"
 
@@ -33,10 +34,7 @@ std::string WhyNotLoaded(cFile& file) {
 }  // namespace
 
 bool LoadMapFile(const std::string& path, cTileMap& map, std::string& problem) {
-    if (path.size() > cFile::MaxPathLength) {
-        problem = path + ": the path is longer than " + std::to_string(cFile::MaxPathLength) + " characters";
-        return false;
-    }
+    if (!FitsMapPath(path, problem)) return false;
     cFile file;
     file.SetPath(path.c_str());
     errno = 0;

@@ -8,4 +8,11 @@ int Fail(const std::string& line) {
     return kExitFailed;
 }
 
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    return text;
+}
+
 std::string SystemError(int error) { return std::strerror(error); }

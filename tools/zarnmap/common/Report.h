@@ -10,5 +10,9 @@ constexpr int kExitUsage = 2;
 // Prints "zarnmap: <line>" to standard error and returns kExitFailed.
 int Fail(const std::string& line);
 
+// The text with every control character (line breaks among them) made a blank, for a line
+// that quotes what a file holds.
+std::string OneLine(std::string text);
+
 // The system's text for the error number, for lines about files.
 std::string SystemError(int error);

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "Command.h"
+#include "RenderOutput.h"
 #include "Report.h"
+#include "ZarnVersion.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ Request ParseRequest(const std::vector<std::string>& words, std::span<const Comm
     if (words.empty() || (request.command = FindCommand(words.front(), commands)) == nullptr) return request;
     const CommandText& command = *request.command->text;
     request.arguments.words = words;
-    if (!ParseCommandArguments({words.begin() + 1, words.end()}, command.takesMaxPixels, request.arguments,
+    if (!ParseCommandArguments({words.begin() + 1, words.end()}, command.takesRenderOptions, request.arguments,
                                request.problem) ||
         request.arguments.help)
         return request;
@@ -38,6 +40,8 @@ Request ParseRequest(const std::vector<std::string>& words, std::span<const Comm
     if (operands != static_cast<std::size_t>(command.operandCount))
         request.problem = "wants " + std::to_string(command.operandCount) + " operand" +
                           (command.operandCount == 1 ? "" : "s") + ", not " + std::to_string(operands);
+    else if (command.takesRenderOptions)
+        ResolveRenderOutput(request.arguments, request.problem);
     return request;
 }
 
@@ -48,7 +52,14 @@ void PrintProgramHelp(std::FILE* stream, std::span<const Command> commands) {
                stream);
     for (const Command& command : commands)
         std::fprintf(stream, "  zarnmap %s %s\n", command.text->name, command.text->synopsis);
-    std::fputs("\n'zarnmap COMMAND --help' tells more about a command.\n", stream);
+    std::fputs("\n'zarnmap COMMAND --help' tells more about a command; 'zarnmap --version' prints the\n"
+               "version.\n"
+               "\n"
+               "exit status:\n"
+               "  0  done\n"
+               "  1  failed; one line on standard error says why\n"
+               "  2  a usage error\n",
+               stream);
 }
 
 int ProgramUsageError(const std::string& problem, std::span<const Command> commands) {
@@ -69,6 +80,10 @@ int RunZarnmap(const std::vector<std::string>& words, std::span<const Command> c
     if (words.empty()) return ProgramUsageError("no command given", commands);
     if (IsProgramHelp(words.front())) {
         PrintProgramHelp(stdout, commands);
+        return kExitOk;
+    }
+    if (words.front() == "--version") {
+        std::printf("zarnmap %s\n", kZarnVersion);
         return kExitOk;
     }
     const Request request = ParseRequest(words, commands);

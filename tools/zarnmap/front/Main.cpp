@@ -1,4 +1,4 @@
-// zarnmap's entry. Help, usage errors and info run here; a run of render or tmx continues in
+// zarnmap's entry. Help, usage errors and info run here; a run of render, tmx or import continues in
 // zarnmap-tiles, so that this program starts without the layer and its graphics libraries.
 #include <algorithm>
 
@@ -8,7 +8,8 @@
 
 namespace {
 
-const Command kCommands[] = {{&kInfoText, RunInfo}, {&kRenderText, RunInTilesProgram}, {&kTmxText, RunInTilesProgram}};
+const Command kCommands[] = {{&kInfoText, RunInfo}, {&kRenderText, RunInTilesProgram}, {&kTmxText, RunInTilesProgram},
+                            {&kImportText, RunInTilesProgram}};
 
 }  // namespace
 

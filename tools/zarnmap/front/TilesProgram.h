@@ -1,4 +1,5 @@
-// zarnmap-tiles, the program beside zarnmap that runs the commands that load a tile set.
+// zarnmap-tiles, the helper program that runs the commands that load a tile set: installed in
+// the helper folder (libexec), or beside zarnmap in a build folder.
 #pragma once
 
 #include "CommandArguments.h"

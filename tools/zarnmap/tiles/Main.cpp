@@ -1,11 +1,8 @@
-// zarnmap-tiles' entry: render and tmx, which zarnmap hands on to this program. A run brings up
-// the display, so the layer starts as it does for the editor and hands the command line to
-// WinMain; help and usage errors need nothing of it.
-#include <windows.h>
-
+// zarnmap-tiles' entry: render, tmx and import, which zarnmap hands on to this program. A run brings up
+// the display, so the layer's application starts first and the command runs inside it with
+// the arguments as main() got them; help and usage errors need nothing of it.
 #include <algorithm>
 
-#include "CommandLine.h"
 #include "Headless.h"
 #include "TileCommands.h"
 #include "Zarnmap.h"
@@ -13,7 +10,7 @@
 
 namespace {
 
-const Command kCommands[] = {{&kRenderText, RunRender}, {&kTmxText, RunTmx}};
+const Command kCommands[] = {{&kRenderText, RunRender}, {&kTmxText, RunTmx}, {&kImportText, RunImport}};
 
 }  // namespace
 
@@ -21,9 +18,5 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
     if (!RunsCommand(words, kCommands)) return RunZarnmap(words, kCommands);
     PrepareHeadlessQt();
-    return platform::EnterWinMain(argc, argv, WinMain);
-}
-
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
-    return RunZarnmap(SplitCommandLine(commandLine), kCommands);
+    return platform::RunWithApplication(argc > 0 ? argv[0] : nullptr, [&] { return RunZarnmap(words, kCommands); });
 }

@@ -1,11 +1,15 @@
-// zarnmap render TILES.td MAP.map OUT.bmp: the whole map drawn by cTileMap::Draw into one
-// off-screen picture of the map's pixel size, saved as a 24-bit bitmap file.
-#include "Bmp24.h"
-#include "TileCommands.h"
+// zarnmap render TILES.td MAP.map OUT: the whole map in the tile bitmaps' own colours, drawn
+// and written a band of rows at a time as a 24-bit BMP or a PNG picture.
+#include "AcceptedSheets.h"
+#include "BmpHeaders.h"
 #include "DisplayScope.h"
+#include "MapBands.h"
 #include "MapFile.h"
+#include "OutputStream.h"
+#include "PngStream.h"
+#include "RenderOutput.h"
 #include "Report.h"
-#include "TileDescriptor.h"
+#include "TileCommands.h"
 
 namespace {
 
@@ -13,33 +17,57 @@ std::string PictureSize(long long width, long long height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
-// The map, its tiles loaded, drawn into `picture`; cells that name no tile stay black.
-bool DrawMap(cTileMap& map, cPicture& picture, int width, int height) {
-    if (!picture.CreateOffscreen(width, height, DDSCAPS_SYSTEMMEMORY)) return false;
-    cRect source;
-    source.Set(0, 0, width, height);
-    if (!map.Draw(picture, 0, 0, source, true)) picture.ColorFill(nullptr, 0);  // a tile set without tiles
-    return true;
+// A picture of whole 32-pixel tiles has rows of a multiple of four bytes: BMP needs no padding.
+bool WriteBmp(const cTileMap& map, const TileAtlas& atlas, int width, int height, OutputStream& out) {
+    out.Reserve(BmpFileSize(width, height));
+    const auto headers = BmpHeaders(width, height);
+    out.Write(headers.data(), headers.size());
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    return DrawMapBands(map, atlas, true, [&](const std::uint8_t* rows, int count) {
+        out.Write(rows, rowBytes * count);
+        return !out.Failed();
+    });
 }
 
-int DrawAndSave(cTileMap& map, long long width, long long height, const std::string& outPath) {
-    cPicture picture;
-    if (!DrawMap(map, picture, static_cast<int>(width), static_cast<int>(height)))
-        return Fail("the " + PictureSize(width, height) + " map picture could not be made");
+bool WritePng(const cTileMap& map, const TileAtlas& atlas, int width, int height, int level, OutputStream& out,
+              std::string& problem) {
+    PngStream png(out, level);
+    const bool written = png.Begin(width, height) &&
+                         DrawMapBands(map, atlas, false, [&](const std::uint8_t* rows, int count) {
+                             return png.WriteRows(rows, count);
+                         }) &&
+                         png.Finish();
+    if (!written) problem = png.Problem();
+    return written;
+}
+
+int Save(const cTileMap& map, const TileAtlas& atlas, int width, int height, const CommandArguments& arguments) {
+    OutputStream out;
     std::string problem;
-    const bool saved = SaveBmp24(picture, outPath, problem);
-    picture.Release();
-    return saved ? kExitOk : Fail(problem);
+    if (!out.Open(arguments.operands[2], problem)) return Fail(problem);
+    const bool drawn = *arguments.format == ImageFormat::Bmp
+                           ? WriteBmp(map, atlas, width, height, out)
+                           : WritePng(map, atlas, width, height, arguments.level.value_or(kDefaultPngLevel), out,
+                                      problem);
+    if (!drawn) out.Abandon();
+    // A failed write is the output's to report; anything else is the encoder's.
+    std::string writeProblem;
+    if (!out.Close(writeProblem)) return Fail(writeProblem);
+    return drawn ? kExitOk : Fail(problem);
 }
 
-int Render(const std::string& tilesPath, cTileMap& map, long long width, long long height, const std::string& outPath) {
+int Render(cTileMap& map, int width, int height, const CommandArguments& arguments) {
     DisplayScope display;
     if (!display.IsUp()) return Fail("the display could not be brought up");
     std::string problem;
-    if (!LoadTileDescriptor(tilesPath, map.GetTileSet(), problem)) return Fail(problem);
-    const int status = DrawAndSave(map, width, height, outPath);
+    std::vector<TileSheet> sheets;
+    const bool loaded = LoadAcceptedSheets(arguments.operands[0], map.GetTileSet(), sheets, problem);
+    // The tiles are drawn from the atlas; the tile set's 16-bit copies are no longer needed.
     map.ReleaseTileSet();
-    return status;
+    if (!loaded) return Fail(problem);
+    TileAtlas atlas;
+    if (!atlas.Build(sheets, *arguments.format, problem)) return Fail(problem);
+    return Save(map, atlas, width, height, arguments);
 }
 
 }  // namespace
@@ -49,11 +77,14 @@ int RunRender(const CommandArguments& arguments) {
     cTileMap map;
     std::string problem;
     if (!LoadMapFile(mapPath, map, problem)) return Fail(problem);
-    const long long width = static_cast<long long>(map.GetWidth()) * map.GetTileSet().GetTileWidth();
-    const long long height = static_cast<long long>(map.GetHeight()) * map.GetTileSet().GetTileHeight();
+    const long long width = static_cast<long long>(map.GetWidth()) * kAtlasTileSide;
+    const long long height = static_cast<long long>(map.GetHeight()) * kAtlasTileSide;
     if (width * height > arguments.maxPixels)
         return Fail(mapPath + ": the map picture would be " + PictureSize(width, height) + " = " +
                     std::to_string(width * height) + " pixels, more than the limit of " +
                     std::to_string(arguments.maxPixels) + " (raise it with --max-pixels)");
-    return Render(arguments.operands[0], map, width, height, arguments.operands[2]);
+    if (*arguments.format == ImageFormat::Bmp && !BmpHolds(width, height))
+        return Fail(mapPath + ": the " + PictureSize(width, height) +
+                    " map picture is larger than a BMP file can hold (4 GiB); write a PNG picture instead");
+    return Render(map, static_cast<int>(width), static_cast<int>(height), arguments);
 }

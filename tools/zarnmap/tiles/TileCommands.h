@@ -1,9 +1,11 @@
-// The commands that load a tile set, which needs the layer started: render and tmx.
+// The commands that load a tile set, which needs the layer started: render, tmx and import.
 #pragma once
 
 #include "CommandArguments.h"
 
-// zarnmap render [--max-pixels N] TILES.td MAP.map OUT.bmp
+// zarnmap render [--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT
 int RunRender(const CommandArguments& arguments);
 // zarnmap tmx TILES.td MAP.map OUT.tmx
 int RunTmx(const CommandArguments& arguments);
+// zarnmap import TILES.td IN.tmx OUT.map
+int RunImport(const CommandArguments& arguments);

@@ -1,11 +1,11 @@
 // zarnmap tmx TILES.td MAP.map OUT.tmx: the map and its tile set as a Tiled TMX file.
 #include <filesystem>
 
+#include "AcceptedSheets.h"
 #include "TileCommands.h"
 #include "DisplayScope.h"
 #include "MapFile.h"
 #include "Report.h"
-#include "TileDescriptor.h"
 #include "TmxFile.h"
 
 namespace {
@@ -27,20 +27,11 @@ std::string ImageSource(const std::string& sheetPath, const std::string& tmxPath
     return (relative.empty() ? image : relative).generic_string();
 }
 
-int CountTiles(const std::vector<TileSheet>& sheets) {
-    int count = 0;
-    for (const TileSheet& sheet : sheets) count += sheet.tileCount;
-    return count;
-}
-
 int Export(const std::string& tilesPath, cTileMap& map, const std::string& tmxPath) {
     std::string problem;
-    if (!LoadTileDescriptor(tilesPath, map.GetTileSet(), problem)) return Fail(problem);
     std::vector<TileSheet> sheets;
-    if (!ReadTileSheets(tilesPath, sheets, problem)) return Fail(problem);
+    if (!LoadAcceptedSheets(tilesPath, map.GetTileSet(), sheets, problem)) return Fail(problem);
     const int tileCount = map.GetTileSet().GetCount();
-    if (CountTiles(sheets) != tileCount)
-        return Fail(tilesPath + ": its pictures changed while they were read; try again");
     std::vector<std::string> imageSources;
     for (const TileSheet& sheet : sheets) imageSources.push_back(ImageSource(sheet.path, tmxPath));
     return WriteTmx(tmxPath, map, sheets, imageSources, tileCount, problem) ? kExitOk : Fail(problem);
@@ -54,7 +45,5 @@ int RunTmx(const CommandArguments& arguments) {
     if (!LoadMapFile(arguments.operands[1], map, problem)) return Fail(problem);
     DisplayScope display;
     if (!display.IsUp()) return Fail("the display could not be brought up");
-    const int status = Export(arguments.operands[0], map, arguments.operands[2]);
-    map.ReleaseTileSet();
-    return status;
+    return Export(arguments.operands[0], map, arguments.operands[2]);
 }

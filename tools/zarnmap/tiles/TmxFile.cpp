@@ -1,5 +1,13 @@
 #include "TmxFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QXmlStreamWriter>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -11,64 +19,46 @@ namespace {
 
 constexpr int kTileSide = 32;
 
-// Well-formed UTF-8 without overlong forms, surrogates or values past U+10FFFF.
 bool IsUtf8(const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        unsigned long value = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            value = value << 6 | (next & 0x3F);
-        }
-        static constexpr unsigned long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return !decoder.hasError();
 }
 
-std::string EscapeAttribute(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+void WriteMapStart(QXmlStreamWriter& xml, const cTileMap& map) {
+    xml.writeStartElement("map");
+    xml.writeAttribute("version", "1.8");
+    xml.writeAttribute("orientation", "orthogonal");
+    xml.writeAttribute("renderorder", "right-down");
+    xml.writeAttribute("width", QString::number(map.GetWidth()));
+    xml.writeAttribute("height", QString::number(map.GetHeight()));
+    xml.writeAttribute("tilewidth", QString::number(kTileSide));
+    xml.writeAttribute("tileheight", QString::number(kTileSide));
+    xml.writeAttribute("infinite", "0");
+    xml.writeAttribute("backgroundcolor", "#000000");
+    xml.writeAttribute("nextlayerid", "2");
+    xml.writeAttribute("nextobjectid", "1");
 }
 
-std::string Attribute(const char* name, const std::string& value) {
-    return std::string(" ") + name + "=\"" + EscapeAttribute(value) + "\"";
-}
-
-std::string Attribute(const char* name, long long value) { return Attribute(name, std::to_string(value)); }
-
-std::string MapElement(const cTileMap& map) {
-    return "<map version=\"1.8\"" + Attribute("orientation", "orthogonal") + Attribute("renderorder", "right-down") +
-           Attribute("width", map.GetWidth()) + Attribute("height", map.GetHeight()) +
-           Attribute("tilewidth", kTileSide) + Attribute("tileheight", kTileSide) + Attribute("infinite", 0) +
-           Attribute("backgroundcolor", "#000000") + Attribute("nextlayerid", 2) + Attribute("nextobjectid", 1) +
-           ">\n";
-}
-
-std::string TileSetElement(const TileSheet& sheet, const std::string& imageSource) {
-    const std::string name = std::filesystem::path(sheet.path).stem().string();
-    return " <tileset" + Attribute("firstgid", sheet.firstTile + 1) + Attribute("name", name) +
-           Attribute("tilewidth", kTileSide) + Attribute("tileheight", kTileSide) +
-           Attribute("tilecount", sheet.tileCount) + Attribute("columns", sheet.columns) + ">\n  <image" +
-           Attribute("source", imageSource) + Attribute("width", sheet.width) + Attribute("height", sheet.height) +
-           "/>\n </tileset>\n";
+void WriteTileSet(QXmlStreamWriter& xml, const TileSheet& sheet, const std::string& imageSource) {
+    xml.writeStartElement("tileset");
+    xml.writeAttribute("firstgid", QString::number(sheet.firstTile + 1));
+    xml.writeAttribute("name", Text(std::filesystem::path(sheet.path).stem().string()));
+    xml.writeAttribute("tilewidth", QString::number(kTileSide));
+    xml.writeAttribute("tileheight", QString::number(kTileSide));
+    xml.writeAttribute("tilecount", QString::number(sheet.tileCount));
+    xml.writeAttribute("columns", QString::number(sheet.columns));
+    xml.writeEmptyElement("image");
+    xml.writeAttribute("source", Text(imageSource));
+    xml.writeAttribute("width", QString::number(sheet.width));
+    xml.writeAttribute("height", QString::number(sheet.height));
+    xml.writeEndElement();
 }
 
 // One row of the CSV data: every id followed by a comma, except the map's very last.
-std::string CsvRow(const cTileMap& map, int row, int tileCount) {
+QString CsvRow(const cTileMap& map, int row, int tileCount) {
     std::string text;
     char number[8];
     for (int column = 0; column < map.GetWidth(); ++column) {
@@ -78,23 +68,32 @@ std::string CsvRow(const cTileMap& map, int row, int tileCount) {
         if (column + 1 < map.GetWidth() || row + 1 < map.GetHeight()) text += ',';
     }
     text += '\n';
-    return text;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool WriteText(std::FILE* file, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+void WriteLayer(QXmlStreamWriter& xml, const cTileMap& map, int tileCount) {
+    xml.writeStartElement("layer");
+    xml.writeAttribute("id", "1");
+    xml.writeAttribute("name", "Tiles");
+    xml.writeAttribute("width", QString::number(map.GetWidth()));
+    xml.writeAttribute("height", QString::number(map.GetHeight()));
+    xml.writeStartElement("data");
+    xml.writeAttribute("encoding", "csv");
+    xml.writeCharacters("\n");
+    for (int row = 0; row < map.GetHeight() && !xml.hasError(); ++row) xml.writeCharacters(CsvRow(map, row, tileCount));
+    xml.writeEndElement();
+    xml.writeEndElement();
 }
 
-bool WriteDocument(std::FILE* file, const cTileMap& map, const std::vector<TileSheet>& sheets,
+void WriteDocument(QXmlStreamWriter& xml, const cTileMap& map, const std::vector<TileSheet>& sheets,
                    const std::vector<std::string>& imageSources, int tileCount) {
-    bool written = WriteText(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + MapElement(map));
-    for (std::size_t i = 0; written && i < sheets.size(); ++i)
-        written = WriteText(file, TileSetElement(sheets[i], imageSources[i]));
-    written = written && WriteText(file, " <layer" + Attribute("id", 1) + Attribute("name", "Tiles") +
-                                             Attribute("width", map.GetWidth()) +
-                                             Attribute("height", map.GetHeight()) + ">\n  <data encoding=\"csv\">\n");
-    for (int row = 0; written && row < map.GetHeight(); ++row) written = WriteText(file, CsvRow(map, row, tileCount));
-    return written && WriteText(file, "</data>\n </layer>\n</map>\n");
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    WriteMapStart(xml, map);
+    for (std::size_t i = 0; i < sheets.size(); ++i) WriteTileSet(xml, sheets[i], imageSources[i]);
+    WriteLayer(xml, map, tileCount);
+    xml.writeEndDocument();
 }
 
 }  // namespace
@@ -106,10 +105,23 @@ bool WriteTmx(const std::string& path, const cTileMap& map, const std::vector<Ti
         problem = source + ": a TMX file holds UTF-8 text, and this picture path is not UTF-8";
         return false;
     }
+    // The path's bytes go to the system as they stand; Qt only writes to the open file.
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    bool written = file != nullptr && WriteDocument(file, map, sheets, imageSources, tileCount);
-    if (file) written = std::fclose(file) == 0 && written;
-    if (!written) problem = path + ": cannot be written: " + SystemError(errno);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        problem = path + ": cannot be written: " + SystemError(errno);
+        if (fd >= 0) close(fd);
+        return false;
+    }
+    QXmlStreamWriter xml(&file);
+    WriteDocument(xml, map, sheets, imageSources, tileCount);
+    const bool written = !xml.hasError() && file.flush();
+    if (!written) {
+        problem = path + ": cannot be written: " + file.errorString().toStdString();
+        // A part of a file is no use; a device or a pipe is no file of ours to remove.
+        struct stat status;
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) std::remove(path.c_str());
+    }
     return written;
 }

@@ -1,0 +1,38 @@
+#include "EditorOptions.h"
+
+#include <cstdio>
+
+#include "ZarnVersion.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: zarn-map-editor [TILES.td] [MAP.map]\n";
+constexpr const char* kSummary = "Edits tile maps: stamps blocks of a tile set's tiles into a map.\n";
+constexpr const char* kDescription =
+    "\n"
+    "Loads the tile set TILES.td and the map MAP.map at start, as Tile > Load and Map > Load\n"
+    "do; either may be given alone, each known by its extension. A tile descriptor lists BMP\n"
+    "files, each cut into 32 x 32 tiles; a map file holds its width and height in cells and\n"
+    "the tile index of each cell. The editor needs a display; without one it says so in one\n"
+    "line and exits with 1.\n"
+    "\n"
+    "options:\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n";
+
+}  // namespace
+
+bool AnswerEditorOption(const std::vector<std::string>& arguments) {
+    bool help = false;
+    bool version = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "--") break;
+        help = help || argument == "--help";
+        version = version || argument == "--version";
+    }
+    if (help)
+        std::printf("%s%s%s", kUsage, kSummary, kDescription);
+    else if (version)
+        std::printf("zarn-map-editor %s\n", kZarnVersion);
+    return help || version;
+}

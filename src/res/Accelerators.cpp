@@ -1,0 +1,25 @@
+#include "res/Accelerators.h"
+
+#include "res/MenuIds.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
+constexpr BYTE kCtrlShift = FVIRTKEY | FCONTROL | FSHIFT;
+
+ACCEL kShortcuts[] = {
+    {kCtrl, 'Z', ID_EDIT_UNDO},
+    {kCtrl, 'Y', ID_EDIT_REDO},
+    {kCtrlShift, 'Z', ID_EDIT_REDO},
+    {kCtrl, 'O', ID_KEY_MAP_LOAD},
+    {kCtrl, 'S', ID_KEY_MAP_SAVE},
+    {kCtrlShift, 'S', ID_KEY_MAP_SAVE_AS},
+    {kCtrl, 'T', ID_KEY_TILE_LOAD},
+    {kCtrl, 'Q', ID_KEY_EXIT},
+};
+
+}  // namespace
+
+HACCEL CreateMainAccelerators() { return CreateAcceleratorTableA(kShortcuts, static_cast<int>(std::size(kShortcuts))); }

@@ -1,0 +1,3 @@
+PictureCount = 2
+Picture[0] = a.bmp
+Picture[1] = pictures/b.bmp

@@ -1,0 +1,74 @@
+// Manual pages made from --help: the page's parts come from the help's lines, commands get
+// their own help, and text that roff would read as markup is escaped.
+#include <gtest/gtest.h>
+
+#include "HelpPage.h"
+
+namespace {
+
+const PageHeader kHeader{"tool", "tool 1.2.3", "2026-12-18"};
+
+std::string Page(const std::string& help, const CommandHelp& commandHelp = [](const std::string&) { return ""; }) {
+    return HelpPage(kHeader, help, commandHelp);
+}
+
+TEST(HelpPage, TakesNameSynopsisSectionsAndEntriesFromTheHelp) {
+    const std::string help =
+        "usage: tool [--fast] FILE.map\n"
+        "Does things to maps.\n"
+        "\n"
+        "More about it,\n"
+        "on two lines.\n"
+        "\n"
+        "Another paragraph.\n"
+        "\n"
+        "options:\n"
+        "  --fast     go fast\n"
+        "  tool run N\n"
+        "\n"
+        "Closing words.\n";
+    const CommandHelp commandHelp = [](const std::string& term) {
+        return term == "tool run N" ? "usage: tool run N\nRuns N times.\n\nReally.\n" : "";
+    };
+    EXPECT_EQ(Page(help, commandHelp),
+              ".TH TOOL 1 2026-12-18 \"tool 1.2.3\" \"User Commands\"\n"
+              ".SH NAME\n"
+              "tool \\- Does things to maps\n"
+              ".SH SYNOPSIS\n"
+              "\\fBtool\\fR [\\fB\\-\\-fast\\fR] \\fIFILE.map\\fR\n"
+              ".SH DESCRIPTION\n"
+              "Does things to maps.\n"
+              ".PP\n"
+              "More about it,\n"
+              "on two lines.\n"
+              ".PP\n"
+              "Another paragraph.\n"
+              ".SH OPTIONS\n"
+              ".TP\n"
+              "\\fB\\-\\-fast\\fR\n"
+              "go fast\n"
+              ".TP\n"
+              "\\fBtool\\fR \\fBrun\\fR \\fIN\\fR\n"
+              "Runs N times.\n"
+              ".PP\n"
+              "Really.\n"
+              ".PP\n"
+              "Closing words.\n");
+}
+
+TEST(HelpPage, EscapesWhatRoffWouldReadAsMarkup) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\\b", "a\\eb"},
+        {"non-zero", "non\\-zero"},
+        {".hidden line", "\\&.hidden line"},
+        {"'quoted' start", "\\&'quoted' start"},
+        {"mid . and ' stay", "mid . and ' stay"},
+    };
+    for (const auto& [line, escaped] : cases) {
+        SCOPED_TRACE(line);
+        const std::string page = Page("usage: tool\nSummary.\n\n" + line + "\n");
+        EXPECT_NE(page.find("\n" + escaped + "\n"), std::string::npos) << page;
+    }
+}
+
+}  // namespace

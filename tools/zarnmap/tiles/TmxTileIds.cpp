@@ -1,0 +1,124 @@
+#include "TmxTileIds.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "Report.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTileSide = 32;
+// Tiled keeps a tile's flips and rotation in the top four bits of its id.
+constexpr std::uint32_t kFlipBits = 0xF0000000;
+
+// The ids of one tile set and the descriptor's tiles they name.
+struct IdRange {
+    std::uint32_t firstId;
+    int firstTile;
+    int tileCount;
+    std::string name;
+};
+
+std::string Quoted(const std::string& name) { return "tile set '" + OneLine(name) + "'"; }
+
+const TileSheet* FindSheet(const std::string& image, const std::vector<TileSheet>& sheets) {
+    for (const TileSheet& sheet : sheets) {
+        std::error_code error;
+        if (fs::equivalent(image, sheet.path, error)) return &sheet;
+    }
+    return nullptr;
+}
+
+bool MatchTileSet(const TmxTileSet& tileSet, const std::vector<TileSheet>& sheets, const std::string& descriptorPath,
+                  IdRange& range, std::string& problem) {
+    const std::string name = Quoted(tileSet.name);
+    const TileSheet* sheet = tileSet.imageSource.empty() ? nullptr : FindSheet(tileSet.image, sheets);
+    if (tileSet.imageSource.empty())
+        problem = name + " is not cut from one picture; import takes tile sets cut from the pictures of " +
+                  descriptorPath;
+    else if (tileSet.tileWidth != kTileSide || tileSet.tileHeight != kTileSide)
+        problem = name + " has " + std::to_string(tileSet.tileWidth) + " x " + std::to_string(tileSet.tileHeight) +
+                  " tiles; only 32 x 32 tiles import";
+    else if (tileSet.margin != 0 || tileSet.spacing != 0)
+        problem = name + " has a margin or spacing around its tiles; import takes tiles cut edge to edge";
+    else if (sheet == nullptr)
+        problem = name + " shows " + OneLine(tileSet.imageSource) + ", which is not a picture of " + descriptorPath +
+                  " with 32 x 32 tiles";
+    else if (tileSet.columns != -1 && tileSet.columns != sheet->columns)
+        problem = name + " has " + std::to_string(tileSet.columns) + " columns, its picture " +
+                  std::to_string(sheet->columns);
+    else
+        range = {tileSet.firstId, sheet->firstTile, sheet->tileCount, tileSet.name};
+    return problem.empty();
+}
+
+bool MatchTileSets(const TmxMap& tmx, const std::vector<TileSheet>& sheets, const std::string& descriptorPath,
+                   std::vector<IdRange>& ranges, std::string& problem) {
+    for (const TmxTileSet& tileSet : tmx.tileSets) {
+        IdRange range;
+        if (!MatchTileSet(tileSet, sheets, descriptorPath, range, problem)) return false;
+        ranges.push_back(range);
+    }
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const IdRange& a, const IdRange& b) { return a.firstId < b.firstId; });
+    return true;
+}
+
+// The tile set an id belongs to, as Tiled finds it: the one with the highest first id not
+// above it. Null when the id is below every tile set's.
+const IdRange* FindRange(const std::vector<IdRange>& ranges, std::uint32_t id) {
+    const auto above = std::upper_bound(ranges.begin(), ranges.end(), id,
+                                        [](std::uint32_t value, const IdRange& range) { return value < range.firstId; });
+    return above == ranges.begin() ? nullptr : &*(above - 1);
+}
+
+// The tile index for one id, or -1 with the reason in `problem`.
+int TileIndex(std::uint32_t id, const std::vector<IdRange>& ranges, int tileCount, const std::string& descriptorPath,
+              std::string& problem) {
+    if (id & kFlipBits) {
+        problem = "is flipped or rotated; a map cell holds tiles only as they stand";
+        return -1;
+    }
+    if (id == 0) {
+        if (tileCount <= kNoTileIndex) return kNoTileIndex;
+        problem = "is empty, and every index a map cell holds names a tile of " + descriptorPath;
+        return -1;
+    }
+    const IdRange* range = FindRange(ranges, id);
+    if (range == nullptr) {
+        problem = "has id " + std::to_string(id) + ", which no tile set holds";
+        return -1;
+    }
+    const std::uint32_t local = id - range->firstId;
+    if (local >= static_cast<std::uint32_t>(range->tileCount)) {
+        problem = "has id " + std::to_string(id) + ", past the " + std::to_string(range->tileCount) + " tiles of " +
+                  Quoted(range->name);
+        return -1;
+    }
+    const long long index = range->firstTile + static_cast<long long>(local);
+    if (index <= UINT16_MAX) return static_cast<int>(index);
+    problem = "names tile " + std::to_string(index) + " of " + descriptorPath + ", past 65535, the highest a map cell holds";
+    return -1;
+}
+
+}  // namespace
+
+bool SetTileIndices(const TmxMap& tmx, const std::vector<TileSheet>& sheets, int tileCount,
+                    const std::string& descriptorPath, cTileMap& map, std::string& problem) {
+    std::vector<IdRange> ranges;
+    if (!MatchTileSets(tmx, sheets, descriptorPath, ranges, problem)) return false;
+    std::size_t next = 0;
+    for (int row = 0; row < map.GetHeight(); ++row) {
+        for (int column = 0; column < map.GetWidth(); ++column) {
+            const int index = TileIndex(tmx.ids[next++], ranges, tileCount, descriptorPath, problem);
+            if (index < 0) {
+                problem = "the tile at row " + std::to_string(row) + ", column " + std::to_string(column) + " " + problem;
+                return false;
+            }
+            map.SetTile(row, column, index);
+        }
+    }
+    return true;
+}

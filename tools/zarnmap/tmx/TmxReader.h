@@ -1,0 +1,32 @@
+// A Tiled TMX map read through QXmlStreamReader, as far as import takes it: an orthogonal map
+// of a fixed size with 32 x 32 tiles, its tile sets (embedded or in .tsx files) and the global
+// tile ids of its one tile layer. Anything else it is refused for while reading, with one line
+// saying what.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TmxTileSet {
+    std::string name;
+    std::uint32_t firstId = 0;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    int margin = 0;
+    int spacing = 0;
+    int columns = -1;          // -1 when the file does not say
+    std::string imageSource;   // as the file writes it; empty for a tile set without one image
+    std::string image;         // that path as found from the current directory
+};
+
+struct TmxMap {
+    int width = 0;
+    int height = 0;
+    std::vector<TmxTileSet> tileSets;
+    std::vector<std::uint32_t> ids;  // width x height global tile ids, row by row
+};
+
+// False, with one line in `problem` (without the file's name), when the file is not a TMX map
+// import takes.
+bool ReadTmx(const std::string& path, TmxMap& map, std::string& problem);
