@@ -34,6 +34,7 @@ int cBrelApp::Run(int showCommand) {
         return kNoMainWindow;
     }
     m_MainWindow.Show(showCommand);
+    m_MainWindow.OpenCommandLineFiles();
     const HACCEL shortcuts = CreateMainAccelerators();
     const int result = MessageLoop(m_MainWindow.GetHandle(), shortcuts);
     DestroyAcceleratorTable(shortcuts);

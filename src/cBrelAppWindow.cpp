@@ -42,6 +42,7 @@ LRESULT cBrelAppWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
     case WM_KEYUP: OnKey(); return 0;
     case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+    case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
     default:
         if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
             OnMouse();
@@ -66,6 +67,7 @@ bool cBrelAppWindow::OnCreate() {
         TOOL_ASSERT(false, "cBrelAppWindow");
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
     ShowMapState();
+    DragAcceptFiles(m_hWnd, TRUE);
     return true;
 }
 

@@ -26,13 +26,12 @@ public:
     cBrelTileWindow* GetTileWindow() { return &m_TileWindow; }
     cBrelMapThumbWindow* GetThumbWindow() { return &m_ThumbWindow; }
 
+    // Opens the files named on the command line, each as OpenFile does.
+    void OpenCommandLineFiles();
+
     // Shows the map's file name and unsaved mark in the title, and greys Undo and Redo when
     // there is nothing to undo or redo. Called after every change of the map's history.
     void ShowMapState();
-    // What Map > Load and Tile > Load do with the chosen path: load, then update the map
-    // view's scroll ranges, or show the error box with the file and the reason.
-    void LoadMapFile(const char* path);
-    void LoadTileFile(const char* path);
 
 private:
     bool OnCreate();
@@ -66,6 +65,13 @@ private:
     bool SaveMapToItsFile();
     // Asks whether unsaved changes are to be saved first; true when the caller may go on.
     bool ConfirmDiscard();
+
+    // Loading a named file as the Load commands do: load, then every view shows it; or the
+    // error box with the file and the reason.
+    void OpenFile(const char* path);
+    void LoadMapFile(const char* path);
+    void LoadTileFile(const char* path);
+    void OnDropFiles(HDROP drop);
 
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;

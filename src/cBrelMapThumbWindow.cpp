@@ -4,7 +4,13 @@
 #include "Tool/cTileMap.h"
 #include "ViewProtocol.h"
 
-cBrelMapThumbWindow::cBrelMapThumbWindow() : m_pTileMap(nullptr) {}
+namespace {
+
+constexpr int WheelLines = 3;  // cells a notch of the wheel
+
+}  // namespace
+
+cBrelMapThumbWindow::cBrelMapThumbWindow() : m_pTileMap(nullptr), m_bFollowing(false) {}
 
 cBrelMapThumbWindow::~cBrelMapThumbWindow() {}
 
@@ -17,12 +23,18 @@ LRESULT cBrelMapThumbWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_MOUSEMOVE:
-        OnMouseMove();
+        OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         break;
     case WM_LBUTTONDOWN:
-        OnLButtonDown();
+        OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_LBUTTONUP:
+        OnLButtonUp();
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        m_Wheel.Turn(*this, message, wParam, WheelLines);
+        return 0;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
@@ -43,10 +55,6 @@ void cBrelMapThumbWindow::OnDestroy() { m_Clipper.Release(); }
 bool cBrelMapThumbWindow::OnClose() { return true; }
 
 void cBrelMapThumbWindow::OnKey() {}
-
-void cBrelMapThumbWindow::OnMouseMove() {}
-
-void cBrelMapThumbWindow::OnLButtonDown() {}
 
 void cBrelMapThumbWindow::OnIgnoredMouse() {}
 

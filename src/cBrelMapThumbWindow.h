@@ -1,10 +1,12 @@
 // The thumbnail: the map at one pixel per cell, taken from the top-left corner of each
-// cell's tile. It takes no input and repaints when the map view finishes a stroke.
+// cell's tile. It repaints when the map view finishes a stroke. A click in it centres the map
+// view on the cell clicked, and a drag keeps the map view following; the wheel scrolls it.
 #pragma once
 
 #include "Tool/cClipper.h"
 #include "Tool/cRect.h"
 #include "Tool/cWindow.h"
+#include "ViewScrolling.h"
 
 class cTileMap;
 
@@ -29,8 +31,10 @@ private:
     void OnPaint();
     bool OnClose();
     void OnKey();
-    void OnMouseMove();
-    void OnLButtonDown();
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown(int x, int y);
+    void OnLButtonUp();
+    void CentreMapViewAt(int x, int y);
     void OnIgnoredMouse();
 
     bool HasTiles() const;
@@ -40,4 +44,6 @@ private:
 
     cTileMap* m_pTileMap;
     cClipper m_Clipper;
+    cViewWheel m_Wheel;
+    bool m_bFollowing;  // the left button went down in the view and is held
 };

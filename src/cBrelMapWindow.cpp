@@ -10,10 +10,12 @@ constexpr int InitialSide = 10;
 constexpr int PaletteColumns = 16;
 constexpr int InsideBlendMode = 4;    // brightened
 constexpr int OutsideBlendMode = 14;  // red channel only
+constexpr int WheelLines = 3;         // cells a notch of the wheel
 
 }  // namespace
 
-cBrelMapWindow::cBrelMapWindow() : m_Mouse(0, 0), m_History(m_TileMap) {}
+cBrelMapWindow::cBrelMapWindow()
+    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -22,17 +24,33 @@ const char* cBrelMapWindow::GetClassName() { return "cBrelMapWindow"; }
 bool cBrelMapWindow::Register() { return RegisterViewClass("cBrelMapWindow"); }
 
 LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN && OnNavigationKey(wParam)) return 0;
     LRESULT result;
     if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_MOUSEMOVE:
-        OnMouseMove(wParam, lParam);
+        OnMouseMove(m_bFilling ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
-        OnLButtonDown();
+        if (wParam & MK_SHIFT)
+            OnFillPress();
+        else
+            OnLButtonDown();
         return 0;
     case WM_LBUTTONUP:
+        m_bFilling = false;
         OnLButtonUp();
+        return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        OnRButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_RBUTTONUP:
+        OnRButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        m_Wheel.Turn(*this, message, wParam, WheelLines);
         return 0;
     }
     return DefaultProc(message, wParam, lParam);

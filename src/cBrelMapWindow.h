@@ -1,11 +1,15 @@
 // The map view: the editing surface. It owns the editor's one map, shows its visible part,
 // previews the palette's selected block under the cursor and stamps it with the left button.
+// The wheel and the keys scroll it, the right button picks tiles from it, and Shift with the
+// left button fills an area of it.
 #pragma once
 
 #include "Tool/cClipper.h"
 #include "Tool/cRect.h"
 #include "Tool/cTileMap.h"
 #include "Tool/cWindow.h"
+#include "MapFill.h"
+#include "ViewScrolling.h"
 #include "cMapHistory.h"
 
 #include <string>
@@ -35,6 +39,9 @@ public:
     // past its end. Leaves them alone while the map's tile set holds no tiles.
     static void SetMapScrollRanges(cWindow& window, cTileMap& map);
 
+    // Scrolls so that the cell is in the middle of the view, as far as the ranges allow.
+    void CentreOn(int row, int column);
+
 private:
     template <class View>
     friend bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -55,6 +62,15 @@ private:
     void OnLButtonDown();
     void OnLButtonUp();
 
+    // Keys (cBrelMapWindowNavigation.cpp), picking and filling (cBrelMapWindowPick.cpp).
+    bool OnNavigationKey(WPARAM key);
+    void OnRButtonDown(int x, int y);
+    void OnRButtonUp(int x, int y);
+    void OnFillPress();
+    std::vector<sCellChange> FillAtCursor();
+    cPoint CellUnder(int x, int y);
+    void PickCells(const cPoint& start, const cPoint& end);
+
     std::vector<sBlockCell> GetBlockCells();
     bool IsInsideMap(int row, int column) const;
     void DrawPreview(const cRect& screen);
@@ -63,4 +79,9 @@ private:
     cClipper m_Clipper;
     cPoint m_Mouse;
     cMapHistory m_History;
+
+    cViewWheel m_Wheel;
+    bool m_bPicking;     // the right button went down on the view and is held
+    cPoint m_PickStart;  // the cell it went down on
+    bool m_bFilling;     // the left button went down with Shift: no stamping until it is up
 };

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int SelectedBlendMode = 4;  // brightened
+constexpr int WheelLines = 1;         // palette rows (or columns) a notch of the wheel
 
 }  // namespace
 
@@ -34,6 +35,10 @@ LRESULT cBrelTileWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONUP:
         OnLButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        m_Wheel.Turn(*this, message, wParam, WheelLines);
         return 0;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:

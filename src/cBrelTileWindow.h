@@ -7,6 +7,7 @@
 #include "Tool/cClipper.h"
 #include "Tool/cRect.h"
 #include "Tool/cWindow.h"
+#include "ViewScrolling.h"
 
 class cTileSet;
 
@@ -27,6 +28,8 @@ public:
     bool LoadTileSet(const char* path, std::string& reason);
     // The selected block in palette tile units; right and bottom are exclusive.
     cRect GetSelection() const { return m_Selection; }
+    // Makes the block the selection and scrolls the palette to show it.
+    void ShowSelection(const cRect& block);
     void UpdateScrollRanges();
     int HitTest(int x, int y);
     void DrawDragRect(cRect rect);
@@ -53,4 +56,5 @@ private:
     bool m_bDrag;
     cRect m_DragRect;
     cRect m_Selection;
+    cViewWheel m_Wheel;
 };

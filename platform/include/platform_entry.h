@@ -18,8 +18,9 @@ using WinMainProcedure = int(WINAPI*)(HINSTANCE, HINSTANCE, LPSTR, int);
 // display the process ends with one line on standard error and exit status 1.
 int RunWithApplication(const char* programPath, const std::function<int()>& program);
 
-// Starts the layer's application and calls `winMain` with the module instance, the command
-// line joined from argv[1] on, and SW_SHOWNORMAL; returns its result when it returns.
+// Hands argc and argv to the runtime's __argc and __argv, starts the layer's application and
+// calls `winMain` with the module instance, the command line joined from argv[1] on, and
+// SW_SHOWNORMAL; returns its result when it returns.
 int EnterWinMain(int argc, char** argv, WinMainProcedure winMain);
 
 // The arguments joined into one command line by the platform's quoting rules, so that the

@@ -6,6 +6,8 @@
 #include "win/user.h"
 #include "win/gdi.h"
 #include "win/dialog.h"
+#include "win/shell.h"
+#include "win/runtime.h"
 
 // The program's entry point; the layer's main() calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -8,11 +8,17 @@
 #include "qt/StandardScrollBar.h"
 
 #include <QAbstractButton>
+#include <QDropEvent>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -167,6 +173,38 @@ bool Click(HWND window, int x, int y, Button button, DWORD keys) {
 
 bool DoubleClick(HWND window, int x, int y, Button button, DWORD keys) {
     return Mouse(QTest::MouseDClick, window, x, y, button, keys);
+}
+
+bool TurnWheel(HWND window, int x, int y, int delta, WheelAxis axis, DWORD keys) {
+    std::optional<Target> target = ClientTarget(window, x, y);
+    if (!target) return false;
+    // Qt takes a turn to the left as positive.
+    const QPoint angle = axis == WheelAxis::Horizontal ? QPoint(-delta, 0) : QPoint(0, delta);
+    const QPointF local(target->position);
+    QWheelEvent event(local, target->window->mapToGlobal(local), QPoint(), angle, Qt::NoButton, ToModifiers(keys),
+                      Qt::NoScrollPhase, false);
+    // As from the window system (sendEvent would clear the mark): only such turns go on to
+    // the parent of a widget that leaves them.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(target->window, &event);
+    return true;
+}
+
+bool DropFiles(HWND window, int x, int y, const std::vector<std::string>& paths) {
+    std::optional<Target> target = ClientTarget(window, x, y);
+    if (!target) return false;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) urls.push_back(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+    data.setUrls(urls);
+    QDragEnterEvent enter(target->position, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target->window, &enter);
+    if (!enter.isAccepted()) return false;
+    QDragMoveEvent move(target->position, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target->window, &move);
+    QDropEvent drop(QPointF(target->position), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target->window, &drop);
+    return drop.isAccepted();
 }
 
 bool PressKey(HWND window, int virtualKey, DWORD keys) { return Key(QTest::Press, window, virtualKey, keys); }

@@ -79,6 +79,16 @@ bool ReleaseMouse(HWND window, int x, int y, Button button = Button::Left, DWORD
 bool Click(HWND window, int x, int y, Button button = Button::Left, DWORD keys = 0);
 bool DoubleClick(HWND window, int x, int y, Button button = Button::Left, DWORD keys = 0);
 
+// Turns the wheel with the mouse at client (x, y): `delta` in the platform's units (WHEEL_DELTA
+// a notch), positive away from the user, or to the right on the horizontal axis (a tilted
+// wheel or a touchpad). `keys` as for the mouse. False when the window is not on screen.
+enum class WheelAxis { Vertical, Horizontal };
+bool TurnWheel(HWND window, int x, int y, int delta, WheelAxis axis = WheelAxis::Vertical, DWORD keys = 0);
+
+// Drags files from outside the program over client (x, y) of a window and drops them there.
+// True when a window took the drop.
+bool DropFiles(HWND window, int x, int y, const std::vector<std::string>& paths);
+
 // Keys, by virtual-key code, to a window that is given the keyboard focus first; `keys` adds
 // MK_SHIFT and MK_CONTROL as held modifier keys. TypeKey presses and releases.
 bool PressKey(HWND window, int virtualKey, DWORD keys = 0);

@@ -1,14 +1,24 @@
 #include "qt/ClientArea.h"
 
 #include "qt/KeyCodes.h"
+#include "qt/MouseKeys.h"
+#include "qt/WheelInput.h"
+#include "shell/DropList.h"
 #include "window/HostEvents.h"
 #include "window/Window.h"
 #include "window/WindowClass.h"
 
+#include <QDropEvent>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
+
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,16 +38,6 @@ constexpr int kDown = 0;
 constexpr int kUp = 1;
 constexpr int kDoubleClick = 2;
 
-WPARAM KeyFlags(const QMouseEvent& event) {
-    WPARAM flags = 0;
-    if (event.buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton) flags |= MK_RBUTTON;
-    if (event.buttons() & Qt::MiddleButton) flags |= MK_MBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
-    return flags;
-}
-
 unsigned HeldModifiers(const QKeyEvent& event) {
     unsigned held = 0;
     if (event.modifiers() & Qt::ShiftModifier) held |= kShiftHeld;
@@ -51,6 +51,15 @@ unsigned HeldModifiers(const QKeyEvent& event) {
 LPARAM PackPosition(const QPoint& position) {
     return MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(position.x())),
                       static_cast<WORD>(static_cast<SHORT>(position.y())));
+}
+
+// The local files among what is dragged, as the file system spells their names.
+std::vector<std::string> DroppedFiles(const QDropEvent& event) {
+    std::vector<std::string> files;
+    if (!event.mimeData()) return files;
+    for (const QUrl& url : event.mimeData()->urls())
+        if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    return files;
 }
 
 }  // namespace
@@ -74,7 +83,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 }
 
 void ClientArea::PostMouse(QMouseEvent* event, UINT message) {
-    if (message) PostInput(window_, message, KeyFlags(*event), PackPosition(event->position().toPoint()));
+    if (message) PostInput(window_, message, MouseKeys(*event), PackPosition(event->position().toPoint()));
     event->accept();
 }
 
@@ -91,7 +100,28 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) { PostMouse(event, WM_MOUSEMOVE); }
 
-void ClientArea::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void ClientArea::wheelEvent(QWheelEvent* event) {
+    const QPoint position = event->position().toPoint();
+    PostWheel(window_, *event, POINT{position.x(), position.y()});
+    event->accept();
+}
+
+void ClientArea::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFiles(*event).empty()) return event->ignore();
+    event->acceptProposedAction();
+}
+
+void ClientArea::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedFiles(*event).empty()) return event->ignore();
+    event->acceptProposedAction();
+}
+
+void ClientArea::dropEvent(QDropEvent* event) {
+    std::vector<std::string> files = DroppedFiles(*event);
+    if (files.empty()) return event->ignore();
+    PostInput(window_, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(std::move(files))), 0);
+    event->acceptProposedAction();
+}
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
     int key = VirtualKeyFromQt(event->key());

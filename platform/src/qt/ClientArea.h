@@ -1,5 +1,5 @@
 // The client area of a standard window: shows the window's backing image, turns the user's
-// mouse and key input into the window's messages, and holds its captioned children.
+// mouse, wheel and key input and the files dropped on it into the window's messages, and holds its captioned children.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +19,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 

@@ -20,6 +20,8 @@ int RunWithApplication(const char* programPath, const std::function<int()>& prog
 }
 
 int EnterWinMain(int argc, char** argv, WinMainProcedure winMain) {
+    __argc = argc;
+    __argv = argv;
     const int first = std::min(argc, 1);
     std::string commandLine = JoinCommandLine({argv + first, argv + argc});
     return RunWithApplication(argc > 0 ? argv[0] : nullptr, [&] {

@@ -2,13 +2,17 @@
 
 #include "qt/ClientArea.h"
 #include "qt/StandardScrollBar.h"
+#include "qt/WheelInput.h"
 #include "window/Metrics.h"
 #include "window/Window.h"
+
+#include <QWheelEvent>
 
 namespace platform {
 
 ScrollFrame::ScrollFrame(HWND window, QWidget* parent)
     : QFrame(parent),
+      window_(window),
       client_(new ClientArea(window, this)),
       bars_{new StandardScrollBar(window, SB_HORZ, this), new StandardScrollBar(window, SB_VERT, this)},
       corner_(new QWidget(this)) {
@@ -31,6 +35,16 @@ void ScrollFrame::Arrange(const Window& window) {
     corner_->setVisible(horizontal && vertical);
     bars_[SB_HORZ]->Show(window.bars[SB_HORZ]);
     bars_[SB_VERT]->Show(window.bars[SB_VERT]);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void ScrollFrame::wheelEvent(QWheelEvent* event) {
+    const QPoint position = event->position().toPoint() - client_->pos();
+    PostWheel(window_, *event, POINT{position.x(), position.y()});
+    event->accept();
 }
 
 }  // namespace platform

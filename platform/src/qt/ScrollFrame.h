@@ -21,7 +21,12 @@ public:
     // Places the client area and the bars as the window's state says.
     void Arrange(const Window& window);
 
+protected:
+    // A turn over the scroll bars belongs to the window, as one over its client area does.
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
+    HWND window_;
     ClientArea* client_;
     StandardScrollBar* bars_[2];
     QWidget* corner_;

@@ -82,6 +82,7 @@ StandardHost::StandardHost(Window& window) : window_(window) {
     UpdateTitle();
     UpdateMenu();
     UpdateEnabled();
+    UpdateAcceptFiles();
 }
 
 void StandardHost::MakeTopLevel() {
@@ -211,6 +212,10 @@ void StandardHost::UpdateMenu() {
 
 void StandardHost::UpdateEnabled() {
     if (outer_) outer_->setEnabled(!(window_.style & WS_DISABLED));
+}
+
+void StandardHost::UpdateAcceptFiles() {
+    if (frame_) frame_->Client()->viewport()->setAcceptDrops((window_.exStyle & WS_EX_ACCEPTFILES) != 0);
 }
 
 void StandardHost::ShowPixels(const RECT* area) {

@@ -24,6 +24,7 @@ public:
     void UpdateScrollBars() override;
     void UpdateMenu() override;
     void UpdateEnabled() override;
+    void UpdateAcceptFiles() override;
     void ShowPixels(const RECT* area) override;
     void GrabMouse(bool grab) override;
     void TakeFocus() override;

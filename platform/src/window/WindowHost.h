@@ -22,6 +22,8 @@ public:
     virtual void UpdateScrollBars() = 0;
     virtual void UpdateMenu() = 0;
     virtual void UpdateEnabled() = 0;
+    // Takes files dropped on the client area while the window has WS_EX_ACCEPTFILES.
+    virtual void UpdateAcceptFiles() {}
     // Shows the backing pixels of `area` (client coordinates; null = all).
     virtual void ShowPixels(const RECT* area) = 0;
     virtual void GrabMouse(bool grab) = 0;

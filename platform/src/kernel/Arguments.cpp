@@ -1,0 +1,4 @@
+#include <windows.h>
+
+int __argc = 0;
+char** __argv = nullptr;
