@@ -227,7 +227,7 @@ TEST(ZarnmapRender, RefusesAPictureLargerThanTheLimit) {
     TempFolder folder;
     WriteFixtureTiles(folder);
     WriteFixtureMap(folder);  // 96 x 64 = 6144 pixels
-    WriteMap(folder.Path("large.map"), 600, 600, std::vector<cMapCell>(600 * 600));  // 19200 x 19200
+    WriteMap(folder.Path("large.map"), 1025, 1024, std::vector<cMapCell>(1025 * 1024));  // 32800 x 32768
     WriteMap(folder.Path("huge.map"), 1200, 1200, std::vector<cMapCell>(1200 * 1200));
     struct Case {
         std::vector<std::string> options;
@@ -241,8 +241,8 @@ TEST(ZarnmapRender, RefusesAPictureLargerThanTheLimit) {
          "(raise it with --max-pixels)"},
         {{"--max-pixels=6144"}, "map.map", 0, ""},
         {{}, "large.map", 1,
-         "zarnmap: large.map: the map picture would be 19200 x 19200 = 368640000 pixels, more than the limit of "
-         "268435456 (raise it with --max-pixels)"},
+         "zarnmap: large.map: the map picture would be 32800 x 32768 = 1074790400 pixels, more than the limit of "
+         "1073741824 (raise it with --max-pixels)"},
         // Raised past what a BMP file can hold, which a PNG file would.
         {{"--max-pixels", "2000000000"}, "huge.map", 1,
          "zarnmap: huge.map: the 38400 x 38400 map picture is larger than a BMP file can hold (4 GiB); write a PNG "

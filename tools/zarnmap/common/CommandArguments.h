@@ -8,7 +8,8 @@
 #include <vector>
 
 // The largest map picture render makes unless the user raises the limit: 16384 x 16384.
-constexpr long long kDefaultMaxPixels = 268435456;
+// The picture of the largest map the editor makes, 1024 x 1024 cells of 32 x 32 pixels.
+constexpr long long kDefaultMaxPixels = 1073741824;
 
 enum class ImageFormat { Bmp, Png };
 

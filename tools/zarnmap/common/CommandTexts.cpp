@@ -15,7 +15,8 @@ const CommandText kRenderText = {
     "file when it ends in .png, standard output when OUT is '-'. Cells whose tile index names\n"
     "no tile are black. The picture is drawn and written a band of rows at a time, so a map of\n"
     "any size renders in little memory.\n"
-    "  --max-pixels N  refuse a picture of more than N pixels (default 268435456, 16384 x 16384)\n"
+    "  --max-pixels N  refuse a picture of more than N pixels (default 1073741824,\n"
+    "                  32768 x 32768: the largest map the editor makes)\n"
     "  --format F      bmp or png: the format for '-'; with a file it must match the extension\n"
     "  --level L       PNG compression from 0 (none, fastest) to 9 (smallest); default 1\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
