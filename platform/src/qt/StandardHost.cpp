@@ -1,5 +1,6 @@
 #include "qt/StandardHost.h"
 
+#include "qt/BackingStorePixels.h"
 #include "qt/ClientArea.h"
 #include "qt/IconPicture.h"
 #include "qt/MenuBar.h"
@@ -167,14 +168,15 @@ void StandardHost::UpdateEnabled() {
     if (outer_) outer_->setEnabled(!(window_.style & WS_DISABLED));
 }
 
-void StandardHost::ShowPixels(const RECT* area) {
-    if (!frame_) return;
-    QWidget* viewport = frame_->Client()->viewport();
-    if (area)
-        viewport->update(ToQRect(*area));
-    else
-        viewport->update();
+ClientPlace StandardHost::Place() const {
+    return {frame_ ? frame_->Client()->viewport() : nullptr, window_.clientWidth, window_.clientHeight};
 }
+
+void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
+
+bool StandardHost::ClientPixels(PixelBuffer* out) { return ClientBacking(Place(), out); }
+
+void StandardHost::DrawClientPixels(const RECT& area, const PartDrawer& draw) { DrawClientBacking(Place(), area, draw); }
 
 void StandardHost::GrabMouse(bool grab) {
     if (!frame_) return;

@@ -13,6 +13,7 @@ class QMdiSubWindow;
 namespace platform {
 
 class ScrollFrame;
+struct ClientPlace;
 
 class StandardHost : public QtHost {
 public:
@@ -25,6 +26,8 @@ public:
     void UpdateMenu() override;
     void UpdateEnabled() override;
     void ShowPixels(const RECT* area) override;
+    bool ClientPixels(PixelBuffer* out) override;
+    void DrawClientPixels(const RECT& area, const PartDrawer& draw) override;
     void GrabMouse(bool grab) override;
     void TakeFocus() override;
     bool HasFocus() const override;
@@ -42,6 +45,7 @@ private:
     void MakeTopLevel();
     void MakeCaptionedChild(QtHost& parent);
     void MakePlainChild(QtHost& parent);
+    ClientPlace Place() const;
 
     Window& window_;
     QPointer<QWidget> outer_;

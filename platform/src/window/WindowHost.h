@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "core/WindowBacking.h"
+
 #include <memory>
 
 namespace platform {
@@ -22,8 +24,14 @@ public:
     virtual void UpdateScrollBars() = 0;
     virtual void UpdateMenu() = 0;
     virtual void UpdateEnabled() = 0;
-    // Shows the backing pixels of `area` (client coordinates; null = all).
+    // Shows the client pixels of `area` (client coordinates; null = all) written through
+    // ClientPixels.
     virtual void ShowPixels(const RECT* area) = 0;
+    // The client pixels as the window system holds them (core/WindowBacking.h); false when the
+    // host shows none.
+    virtual bool ClientPixels(PixelBuffer*) { return false; }
+    // Writes the uncovered parts of `area` through `draw` and shows them.
+    virtual void DrawClientPixels(const RECT&, const PartDrawer&) {}
     virtual void GrabMouse(bool grab) = 0;
     virtual void TakeFocus() = 0;
     virtual bool HasFocus() const = 0;
