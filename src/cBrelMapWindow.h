@@ -6,6 +6,7 @@
 #include "Tool/cRect.h"
 #include "Tool/cTileMap.h"
 #include "Tool/cWindow.h"
+#include "MapViewDamage.h"
 
 #include <vector>
 
@@ -51,8 +52,10 @@ private:
     std::vector<sBlockCell> GetBlockCells();
     bool IsInsideMap(int row, int column) const;
     void DrawPreview(const cRect& screen);
+    cRect GetPreviewRect();
 
     cTileMap m_TileMap;
     cClipper m_Clipper;
     cPoint m_Mouse;
+    cMapViewDamage m_Damage;
 };
