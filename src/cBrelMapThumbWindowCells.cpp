@@ -2,8 +2,8 @@
 // whose top-left pixel is the cell's own, row by row and left to right, so later squares cover
 // the pixels they share with earlier ones; a cell whose index names no tile draws nothing.
 // A view full of map would take a million such blits a paint, so on displays whose pixels are
-// whole bytes the squares are written straight into the locked back buffer, in the same order
-// and clipped to the back buffer as the blits are: the image is the same.
+// whole bytes the finished image is written straight into the locked back buffer, each pixel
+// once with the value the last square over it leaves, clipped as the blits are.
 #include "cBrelMapThumbWindow.h"
 
 #include "Tool/cDisplay.h"
@@ -49,42 +49,57 @@ std::vector<std::array<Pixel, 4>> ReadPatches(cTileSet& tileSet) {
     return patches;
 }
 
+// The patch of each client column's cell in one client row; null where the row or column lies
+// outside the map or the cell names no tile.
 template <class Pixel>
-void PutPixel(const sSquareTarget& target, int x, int y, Pixel value) {
-    if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
-    std::memcpy(target.bits + static_cast<std::ptrdiff_t>(y) * target.pitch + x * sizeof(Pixel), &value, sizeof(Pixel));
-}
-
-// The square of one cell with its top-left pixel at (x, y) of the target.
-template <class Pixel>
-void PutSquare(const sSquareTarget& target, int x, int y, const std::array<Pixel, 4>& patch) {
-    if (x >= 0 && y >= 0 && x + 1 < target.width && y + 1 < target.height) {
-        BYTE* top = target.bits + static_cast<std::ptrdiff_t>(y) * target.pitch + x * sizeof(Pixel);
-        std::memcpy(top, &patch[0], 2 * sizeof(Pixel));
-        std::memcpy(top + target.pitch, &patch[2], 2 * sizeof(Pixel));
-        return;
+void RowPatches(cTileMap& map, const std::vector<std::array<Pixel, 4>>& patches, int row, int posH, int width,
+                std::vector<const std::array<Pixel, 4>*>& out) {
+    std::fill(out.begin(), out.end(), nullptr);
+    if (row < 0 || row >= map.GetHeight()) return;
+    const int count = static_cast<int>(patches.size());
+    for (int j = 0; j < width; ++j) {
+        const int column = posH + j;
+        if (column < 0 || column >= map.GetWidth()) continue;
+        const int index = map.CellAt(row, column)->tileIndex;
+        if (index < count) out[j] = &patches[index];
     }
-    PutPixel(target, x, y, patch[0]);
-    PutPixel(target, x + 1, y, patch[1]);
-    PutPixel(target, x, y + 1, patch[2]);
-    PutPixel(target, x + 1, y + 1, patch[3]);
 }
 
-// Cell (posV + i, posH + j) goes to (originX + j, originY + i) of the target.
+// Pixel (j, i) is covered by the squares of cells (i, j), (i, j - 1), (i - 1, j) and
+// (i - 1, j - 1); of those that are drawn, the one drawn last shows: its own patch pixel,
+// written once. Pixels no square covers keep what the back buffer holds.
+template <class Pixel>
+void PutSquareRow(const sSquareTarget& target, int y, int originX, int width,
+                  const std::vector<const std::array<Pixel, 4>*>& above,
+                  const std::vector<const std::array<Pixel, 4>*>& here) {
+    Pixel* out = reinterpret_cast<Pixel*>(target.bits + static_cast<std::ptrdiff_t>(y) * target.pitch);
+    const int first = std::max(0, -originX);
+    const int last = std::min(width, target.width - 1 - originX);
+    for (int j = first; j <= last; ++j) {
+        const bool inside = j < width;
+        if (inside && here[j]) out[originX + j] = (*here[j])[0];
+        else if (j > 0 && here[j - 1]) out[originX + j] = (*here[j - 1])[1];
+        else if (inside && above[j]) out[originX + j] = (*above[j])[2];
+        else if (j > 0 && above[j - 1]) out[originX + j] = (*above[j - 1])[3];
+    }
+}
+
+// Cell (posV + i, posH + j) goes to (originX + j, originY + i) of the target, its square
+// reaching one pixel right and below.
 template <class Pixel>
 void PutSquares(const sSquareTarget& target, cTileMap& map, int posH, int posV, int originX, int originY,
                 const cRect& client) {
     const std::vector<std::array<Pixel, 4>> patches = ReadPatches<Pixel>(map.GetTileSet());
-    const int count = static_cast<int>(patches.size());
-    for (int i = 0; i < client.Height(); ++i) {
-        const int row = posV + i;
-        if (row < 0 || row >= map.GetHeight()) continue;
-        for (int j = 0; j < client.Width(); ++j) {
-            const int column = posH + j;
-            if (column < 0 || column >= map.GetWidth()) continue;
-            const int index = map.CellAt(row, column)->tileIndex;
-            if (index < count) PutSquare(target, originX + j, originY + i, patches[index]);
-        }
+    const int width = client.Width();
+    std::vector<const std::array<Pixel, 4>*> above(width, nullptr), here(width, nullptr);
+    for (int i = 0; i <= client.Height(); ++i) {
+        if (i < client.Height())
+            RowPatches(map, patches, posV + i, posH, width, here);
+        else
+            std::fill(here.begin(), here.end(), nullptr);
+        const int y = originY + i;
+        if (y >= 0 && y < target.height) PutSquareRow(target, y, originX, width, above, here);
+        above.swap(here);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "cBrelMapWindow.h"
 
 #include "Tool/cDisplay.h"
+#include "MapViewDamage.h"
 #include "cBrelApp.h"
 #include "ViewProtocol.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -82,19 +85,24 @@ void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map) {
                         client.Height() / tileSet.GetTileHeight());
 }
 
+// Only the damaged part of the view is composed and presented; without damage, all of it.
 void cBrelMapWindow::OnPaint() {
     cRect client, screen;
-    BeginViewPaint(*this, client, screen);
+    const cRect damaged = BeginDamagedPaint(*this, client, screen);
     cTileSet& tileSet = m_TileMap.GetTileSet();
     if (tileSet.GetCount() > 0) {
         const int left = GetScrollPos(SB_HORZ) * tileSet.GetTileWidth();
         const int top = GetScrollPos(SB_VERT) * tileSet.GetTileHeight();
         cRect source;
         source.Set(left, top, left + client.Width(), top + client.Height());
-        m_TileMap.Draw(g_Display.GetBackBuffer(), screen.left, screen.top, source, true);
+        DrawDamagedMap(m_TileMap, screen, source, damaged);
         DrawPreview(screen);
+        m_Damage.PreviewDrawn(GetPreviewRect());
+    } else {
+        cRect black = damaged;
+        g_Display.GetBackBuffer().ColorFill(&black, 0);
     }
-    PresentView(m_Clipper, screen, nullptr);
+    PresentView(m_Clipper, damaged, nullptr);
 }
 
 // The block is brightened where it lies on the map and drawn in red where it does not.
@@ -132,6 +140,23 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
     return cells;
 }
 
+// The client pixels the preview covers; empty when it draws nothing.
+cRect cBrelMapWindow::GetPreviewRect() {
+    const cTileSet& tileSet = m_TileMap.GetTileSet();
+    const int tw = tileSet.GetTileWidth();
+    const int th = tileSet.GetTileHeight();
+    cRect covered;
+    covered.Set(0, 0, 0, 0);
+    for (const sBlockCell& cell : GetBlockCells()) {
+        const int x = (cell.column - GetScrollPos(SB_HORZ)) * tw;
+        const int y = (cell.row - GetScrollPos(SB_VERT)) * th;
+        if (!covered.IsValid()) covered.Set(x, y, x + tw, y + th);
+        covered.Set(std::min<int>(covered.left, x), std::min<int>(covered.top, y),
+                    std::max<int>(covered.right, x + tw), std::max<int>(covered.bottom, y + th));
+    }
+    return covered;
+}
+
 bool cBrelMapWindow::IsInsideMap(int row, int column) const {
     return column >= 0 && column < m_TileMap.GetWidth() && row >= 0 && row < m_TileMap.GetHeight();
 }
@@ -142,7 +167,7 @@ void cBrelMapWindow::StampSelection() {
         m_History.NoteCell(cell.row, cell.column);
         m_TileMap.SetTile(cell.row, cell.column, cell.index);
     }
-    Invalidate(true);
+    m_Damage.CellsChanged(*this, GetPreviewRect());
 }
 
 // The view never captures the mouse, so the position is always inside its client area.
@@ -150,7 +175,7 @@ void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.x = GET_X_LPARAM(position);
     m_Mouse.y = GET_Y_LPARAM(position);
     if (keys & MK_LBUTTON) StampSelection();
-    Invalidate(true);
+    m_Damage.PreviewMoved(*this, GetPreviewRect());
 }
 
 // A press starts a stroke, which ends with the release as one undo step; a stroke whose

@@ -9,6 +9,7 @@
 #include "Tool/cTileMap.h"
 #include "Tool/cWindow.h"
 #include "MapFill.h"
+#include "MapViewDamage.h"
 #include "ViewScrolling.h"
 #include "cMapHistory.h"
 
@@ -74,6 +75,7 @@ private:
     std::vector<sBlockCell> GetBlockCells();
     bool IsInsideMap(int row, int column) const;
     void DrawPreview(const cRect& screen);
+    cRect GetPreviewRect();
 
     cTileMap m_TileMap;
     cClipper m_Clipper;
@@ -84,4 +86,5 @@ private:
     bool m_bPicking;     // the right button went down on the view and is held
     cPoint m_PickStart;  // the cell it went down on
     bool m_bFilling;     // the left button went down with Shift: no stamping until it is up
+    cMapViewDamage m_Damage;
 };

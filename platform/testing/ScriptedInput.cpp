@@ -1,6 +1,7 @@
 #include <testing/window.h>
 
 #include "core/WindowBacking.h"
+#include "ddraw/PixelImage.h"
 #include "qt/MessageBoxes.h"
 #include "qt/NarrowText.h"
 #include "qt/QtHost.h"
@@ -296,10 +297,11 @@ bool ShownClientOrigin(HWND window, POINT* corner) {
 }
 
 std::uint32_t ClientPixel(HWND window, int x, int y) {
-    platform::PixelBuffer backing;
-    if (!platform::GetWindowBacking(window, &backing) || x < 0 || y < 0 || x >= backing.width || y >= backing.height)
-        return 0;
-    return backing.bits[static_cast<std::size_t>(y) * (backing.stride / 4) + x] & 0x00FFFFFF;
+    platform::PixelBuffer shown;
+    if (!platform::GetWindowBacking(window, &shown)) return 0;
+    const platform::PixelImage image = platform::ImageOf(shown);
+    if (!image.Contains(x, y)) return 0;
+    return platform::DecodeColour(image, platform::ReadRaw(image, x, y));
 }
 
 }  // namespace testing_window

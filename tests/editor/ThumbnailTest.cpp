@@ -40,12 +40,17 @@ TEST_P(ThumbnailTest, ShowsOnePixelPerCellAndTheEdgeTilesBeyond) {
         for (int row = 0; row < 8; ++row)
             for (int column = 0; column < 8; ++column) Map().SetTile(row, column, (row * 8 + column) % 128);
         Map().SetTile(3, 4, 500);  // names no tile
+        Map().SetTile(5, 1, 500);  // left and own square missing
+        Map().SetTile(5, 2, 500);
+        for (const int cell : {6 * 8 + 5, 6 * 8 + 4, 5 * 8 + 5}) Map().SetTile(cell / 8, cell % 8, 500);  // all but above-left
         InvalidateRect(MapView(), nullptr, TRUE);
         InvalidateRect(Thumb(), nullptr, TRUE);
     }).Then([] {
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 2, 1), MapViewPixel(1, 2, 0, 0));
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 7, 6), MapViewPixel(6, 7, 0, 0));
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 4, 3), MapViewPixel(3, 3, 1, 0)) << "the left square shows";
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 2, 5), MapViewPixel(4, 2, 0, 1)) << "the square above shows";
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 5, 6), MapViewPixel(5, 4, 1, 1)) << "the one above-left shows";
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 8, 0), MapViewPixel(0, 7, 1, 0));
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 8), MapViewPixel(7, 0, 0, 1));
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 8, 8), MapViewPixel(7, 7, 1, 1));

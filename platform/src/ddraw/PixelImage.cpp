@@ -7,17 +7,15 @@
 
 namespace platform {
 
-bool WindowImage(HWND window, PixelImage* image) {
-    PixelBuffer backing;
-    if (!GetWindowBacking(window, &backing) || !backing.bits) return false;
-    *image = PixelImage{};
-    image->bits = reinterpret_cast<std::uint8_t*>(backing.bits);
-    image->width = backing.width;
-    image->height = backing.height;
-    image->pitch = backing.stride;
-    image->layout = PixelLayout::Rgb32;
-    image->fixedBits = 0xFF000000;
-    return true;
+PixelImage ImageOf(const PixelBuffer& shown) {
+    PixelImage image;
+    image.bits = shown.bits;
+    image.width = shown.width;
+    image.height = shown.height;
+    image.pitch = shown.stride;
+    image.layout = shown.bitsPerPixel == 16 ? PixelLayout::Rgb565 : PixelLayout::Rgb32;
+    image.fixedBits = shown.bitsPerPixel == 16 ? 0 : 0xFF000000;
+    return image;
 }
 
 std::uint32_t ReadRaw(const PixelImage& image, int x, int y) {

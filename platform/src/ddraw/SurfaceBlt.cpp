@@ -62,19 +62,18 @@ HRESULT Surface::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 source, LPRECT source
 }
 
 // The primary surface stands for the screen: what is blitted to it through a clipper bound to
-// a window lands in that window's client backing image, clipped to its client area.
+// a window is converted straight into the window's shown pixels, in the parts of its client
+// area that no other window covers.
 HRESULT Surface::BlitToWindow(const RECT& destRect, Surface* source, const RECT& sourceRect) {
     const HWND window = clipper_->Window();
-    PixelImage client;
-    if (!WindowImage(window, &client)) return DD_OK;
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
     const RECT local = Offset(destRect, -origin.x, -origin.y);
-    const RECT visible = {0, 0, client.width, client.height};
-    StretchConvertPixels(source->Image(), sourceRect, client, local, visible);
-    const RECT changed = {std::max(local.left, visible.left), std::max(local.top, visible.top),
-                          std::min(local.right, visible.right), std::min(local.bottom, visible.bottom)};
-    if (changed.left < changed.right && changed.top < changed.bottom) WindowBackingChanged(window, &changed);
+    const PixelImage from = source->Image();
+    DrawWindowPixels(window, local, [&](const PixelBuffer& part, const RECT& where) {
+        StretchConvertPixels(from, sourceRect, ImageOf(part), Offset(local, -where.left, -where.top),
+                             RECT{0, 0, part.width, part.height});
+    });
     return DD_OK;
 }
 

@@ -1,5 +1,5 @@
 // The layer's device contexts behind HDC handles. A device context draws into a window's
-// client backing image, a DirectDraw surface's pixels, or the bitmap selected into a memory
+// shown client pixels, a DirectDraw surface's pixels, or the bitmap selected into a memory
 // context; the table of live contexts lets stale handles be refused.
 #pragma once
 
@@ -7,6 +7,9 @@
 #include "gdi/GdiObject.h"
 
 #include <windows.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +20,11 @@ struct DeviceContext {
     HWND window = nullptr;     // Window
     PixelImage surfaceImage;   // Surface: the surface's pixels, fixed while the context is out
     GdiBitmap* bitmap = nullptr;  // Memory: the selected bitmap
+    // Window, while part of it is covered: one drawing's copy of the shown pixels, of which
+    // only the uncovered parts go back.
+    std::vector<std::uint8_t> staging;
+    PixelImage staged;
+    bool isStaged = false;
 
     HGDIOBJ pen = nullptr;
     HGDIOBJ brush = nullptr;
@@ -43,7 +51,7 @@ inline HDC HandleOf(DeviceContext* dc) { return reinterpret_cast<HDC>(dc); }
 bool SelectedAnywhere(HGDIOBJ object);
 
 // The pixels a context draws into; false when it has none (a window that is gone).
-bool TargetOf(const DeviceContext* dc, PixelImage* image);
+bool TargetOf(DeviceContext* dc, PixelImage* image);
 
 // Tells whoever shows the context's pixels that `area` (in its coordinates) changed.
 void TargetChanged(const DeviceContext* dc, const RECT& area);

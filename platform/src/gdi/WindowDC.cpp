@@ -1,12 +1,10 @@
-// Device contexts of windows: drawing lands in the window's client backing image.
-#include "core/WindowBacking.h"
+// Device contexts of windows: drawing lands in the window's shown client pixels.
 #include "gdi/DeviceContext.h"
 
 using platform::DeviceContext;
 
 HDC WINAPI GetDC(HWND window) {
-    platform::PixelBuffer backing;
-    if (!window || !platform::GetWindowBacking(window, &backing)) {
+    if (!window || !IsWindow(window)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }

@@ -10,11 +10,10 @@
 
 #include <QDropEvent>
 #include <QFile>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPaintEvent>
 #include <QUrl>
 
 #include <string>
@@ -73,13 +72,11 @@ ClientArea::ClientArea(HWND window, QWidget* parent) : QMdiArea(parent), window_
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The window's pixels live in the backing store and are written there by the window's own
+// drawing; Qt asks for a paint only where it has none for them (shown, resized, uncovered).
 void ClientArea::paintEvent(QPaintEvent* event) {
-    Window* window = FindWindow(window_);
-    if (!window || window->pixels.empty()) return;
-    QImage image(reinterpret_cast<const uchar*>(window->pixels.data()), window->clientWidth, window->clientHeight,
-                 window->clientWidth * 4, QImage::Format_RGB32);
-    QPainter painter(viewport());
-    painter.drawImage(event->rect().topLeft(), image, event->rect());
+    for (const QRect& part : event->region())
+        HostNeedsPaint(window_, RECT{part.left(), part.top(), part.right() + 1, part.bottom() + 1});
 }
 
 void ClientArea::PostMouse(QMouseEvent* event, UINT message) {

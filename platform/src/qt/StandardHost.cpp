@@ -1,5 +1,6 @@
 #include "qt/StandardHost.h"
 
+#include "qt/BackingStorePixels.h"
 #include "qt/CaptionStyle.h"
 #include "qt/ClientArea.h"
 #include "qt/IconPicture.h"
@@ -218,14 +219,15 @@ void StandardHost::UpdateAcceptFiles() {
     if (frame_) frame_->Client()->viewport()->setAcceptDrops((window_.exStyle & WS_EX_ACCEPTFILES) != 0);
 }
 
-void StandardHost::ShowPixels(const RECT* area) {
-    if (!frame_) return;
-    QWidget* viewport = frame_->Client()->viewport();
-    if (area)
-        viewport->update(ToQRect(*area));
-    else
-        viewport->update();
+ClientPlace StandardHost::Place() const {
+    return {frame_ ? frame_->Client()->viewport() : nullptr, window_.clientWidth, window_.clientHeight};
 }
+
+void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
+
+bool StandardHost::ClientPixels(PixelBuffer* out) { return ClientBacking(Place(), out); }
+
+void StandardHost::DrawClientPixels(const RECT& area, const PartDrawer& draw) { DrawClientBacking(Place(), area, draw); }
 
 void StandardHost::GrabMouse(bool grab) {
     if (!frame_) return;

@@ -13,6 +13,7 @@ class QMdiSubWindow;
 namespace platform {
 
 class ScrollFrame;
+struct ClientPlace;
 
 class StandardHost : public QtHost {
 public:
@@ -26,6 +27,8 @@ public:
     void UpdateEnabled() override;
     void UpdateAcceptFiles() override;
     void ShowPixels(const RECT* area) override;
+    bool ClientPixels(PixelBuffer* out) override;
+    void DrawClientPixels(const RECT& area, const PartDrawer& draw) override;
     void GrabMouse(bool grab) override;
     void TakeFocus() override;
     bool HasFocus() const override;
@@ -46,6 +49,7 @@ private:
     bool PlacedByQt() const;
     bool CoversWorkArea() const;
     RECT OuterFromClientFrame() const;
+    ClientPlace Place() const;
 
     Window& window_;
     QPointer<QWidget> outer_;

@@ -11,21 +11,13 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t kNewPixel = 0x00FFFFFF;
-
 RECT Inflated(const RECT& rect, const RECT& by) {
     return {rect.left - by.left, rect.top - by.top, rect.right + by.right, rect.bottom + by.bottom};
 }
 
 bool HasDecoration(DWORD style) { return (style & (WS_CAPTION | WS_THICKFRAME | WS_DLGFRAME)) != 0; }
 
-void ResizeBacking(Window& window, int width, int height) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, kNewPixel);
-    int keepWidth = std::min(width, window.clientWidth);
-    for (int y = 0; y < std::min(height, window.clientHeight); ++y)
-        std::copy_n(&window.pixels[static_cast<std::size_t>(y) * window.clientWidth], keepWidth,
-                    &pixels[static_cast<std::size_t>(y) * width]);
-    window.pixels = std::move(pixels);
+void SetClientSize(Window& window, int width, int height) {
     window.clientWidth = width;
     window.clientHeight = height;
 }
@@ -80,7 +72,7 @@ bool RecomputeClientSize(Window& window) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == window.clientWidth && height == window.clientHeight) return false;
-    ResizeBacking(window, width, height);
+    SetClientSize(window, width, height);
     if (window.host) window.host->UpdateGeometry();
     return true;
 }

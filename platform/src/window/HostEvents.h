@@ -24,6 +24,10 @@ void HostMovedOrResized(HWND window, const RECT& outer, bool maximized);
 // thumb's position for SB_THUMBTRACK and SB_THUMBPOSITION.
 void HostScrolled(HWND window, int bar, int code, int trackPos);
 
+// The window system lost the pixels of `area` (client coordinates) or never had them: the
+// window is asked to paint it again.
+void HostNeedsPaint(HWND window, const RECT& area);
+
 // The user asked to close the window (its close box).
 void HostCloseRequested(HWND window);
 

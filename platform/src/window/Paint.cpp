@@ -1,3 +1,4 @@
+#include "window/HostEvents.h"
 #include "window/Messages.h"
 #include "window/Paint.h"
 
@@ -34,6 +35,10 @@ bool Covers(const RECT& outer, const RECT& inner) {
 
 void InvalidateWhole(Window& window, bool erase) {
     AddToUpdate(window, {0, 0, window.clientWidth, window.clientHeight}, erase);
+}
+
+void HostNeedsPaint(HWND handle, const RECT& area) {
+    if (Window* window = FindWindow(handle)) AddToUpdate(*window, area, true);
 }
 
 HWND NextWindowToPaint(HWND filter) {

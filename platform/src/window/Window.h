@@ -40,8 +40,7 @@ struct Window {
     RECT rect{};            // outer rectangle: screen, or the parent's client coordinates
     ScrollBar bars[2];      // SB_HORZ, SB_VERT
 
-    // Client backing image, 0x00RRGGBB, clientWidth × clientHeight.
-    std::vector<std::uint32_t> pixels;
+    // The client area's size; its pixels are the host's.
     int clientWidth = 0;
     int clientHeight = 0;
 

@@ -7,17 +7,17 @@ namespace platform {
 
 bool GetWindowBacking(HWND handle, PixelBuffer* out) {
     Window* window = FindWindow(handle);
-    if (!window || !out) return false;
-    out->bits = window->pixels.empty() ? nullptr : window->pixels.data();
-    out->width = window->clientWidth;
-    out->height = window->clientHeight;
-    out->stride = window->clientWidth * 4;
-    return true;
+    return window && out && window->host && window->host->ClientPixels(out);
 }
 
 void WindowBackingChanged(HWND handle, const RECT* area) {
     if (Window* window = FindWindow(handle))
         if (window->host) window->host->ShowPixels(area);
+}
+
+void DrawWindowPixels(HWND handle, const RECT& area, const PartDrawer& draw) {
+    if (Window* window = FindWindow(handle))
+        if (window->host) window->host->DrawClientPixels(area, draw);
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "core/WindowBacking.h"
+
 #include <memory>
 
 namespace platform {
@@ -24,8 +26,14 @@ public:
     virtual void UpdateEnabled() = 0;
     // Takes files dropped on the client area while the window has WS_EX_ACCEPTFILES.
     virtual void UpdateAcceptFiles() {}
-    // Shows the backing pixels of `area` (client coordinates; null = all).
+    // Shows the client pixels of `area` (client coordinates; null = all) written through
+    // ClientPixels.
     virtual void ShowPixels(const RECT* area) = 0;
+    // The client pixels as the window system holds them (core/WindowBacking.h); false when the
+    // host shows none.
+    virtual bool ClientPixels(PixelBuffer*) { return false; }
+    // Writes the uncovered parts of `area` through `draw` and shows them.
+    virtual void DrawClientPixels(const RECT&, const PartDrawer&) {}
     virtual void GrabMouse(bool grab) = 0;
     virtual void TakeFocus() = 0;
     virtual bool HasFocus() const = 0;
