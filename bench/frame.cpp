@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "EditorMain.h"
 #include "Tool/cTileMap.h"
 #include "XSession.h"
 #include "cBrelApp.h"
@@ -185,17 +186,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::filesystem::current_path(test_support::SamplesFolder());
     Register();
-    int status = 0;
-    testing_window::Script script;
-    script.Then([&] {
-        if (PrepareEditor())
-            benchmark::RunSpecifiedBenchmarks();
-        else
-            status = 1;
-        PostQuitMessage(0);
-    });
-    char commandLine[] = "";
-    if (WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL) != 0) status = 1;
+    const int status = RunBenchmarksInEditor(PrepareEditor);
     benchmark::Shutdown();
     return status;
 }
