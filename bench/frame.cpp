@@ -33,7 +33,7 @@ namespace {
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 constexpr int kMapSide = 256;
-constexpr int kMovesPerIteration = 64;
+constexpr int kMovesPerIteration = 8;
 constexpr int kStep = 8;  // pixels per move: a new cell every four moves
 constexpr int kPalettePitch = 33;
 
@@ -168,11 +168,13 @@ void BM_FrameFloor(benchmark::State& state) {
 
 double Smallest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
+// An iteration takes many times the CPU it reports (the moves wait for the X server), so a short
+// minimum time keeps the run short.
 void Register() {
     for (auto* bench : {benchmark::RegisterBenchmark("BM_DragStampFrame", BM_DragStampFrame),
                         benchmark::RegisterBenchmark("BM_FrameFloor", BM_FrameFloor)})
-        bench->ArgName("maximised")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics(
-            "min", Smallest);
+        bench->ArgName("maximised")->Arg(0)->Arg(1)->UseManualTime()->MinTime(0.02)->Unit(benchmark::kMicrosecond)
+            ->ComputeStatistics("min", Smallest);
 }
 
 }  // namespace
