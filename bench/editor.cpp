@@ -1,7 +1,8 @@
 // The editor's two heaviest paints, run in the real editor on a 1024 x 1024 map of the samples'
 // tiles, each beside a plain memcpy of the bytes that paint writes:
 // - the map view at 1920 x 1080: the fill, the visible tiles and a 3 x 3 preview in the
-//   16-bit back buffer, then the screen blit into the view's 32-bit backing image;
+//   16-bit back buffer, then the screen blit straight into the view's pixels in Qt's backing
+//   store and its flush;
 // - the thumbnail at 1000 x 1000: the fill, one 2 x 2 patch per cell, the screen blit.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "EditorMain.h"
 #include "MemcpyBaseline.h"
 #include "Tool/cTileMap.h"
 #include "cBrelApp.h"
@@ -113,17 +115,7 @@ int main(int argc, char** argv) {
     BENCHMARK(BM_MapViewPaintMemcpy)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_ThumbnailPaint)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_ThumbnailPaintMemcpy)->Unit(benchmark::kMillisecond);
-    int status = 0;
-    testing_window::Script script;
-    script.Then([&] {
-        if (PrepareEditor())
-            benchmark::RunSpecifiedBenchmarks();
-        else
-            status = 1;
-        PostQuitMessage(0);
-    });
-    char commandLine[] = "";
-    if (WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL) != 0) status = 1;
+    const int status = RunBenchmarksInEditor(PrepareEditor);
     benchmark::Shutdown();
     return status;
 }

@@ -1,7 +1,8 @@
 // The graphics paths the views run at every paint, each beside a plain memcpy of the bytes it
-// writes: the fast blit and the blend of a 32 x 32 tile, the clear of a 1920 x 1080 back buffer
-// and the blit of a 400 x 300 rectangle of the back buffer to a window through its clipper
-// (converted to the window's 32-bit backing image).
+// writes (a memset for the fill): the fast blit and the blend of a 32 x 32 tile, the clear of a
+// 1920 x 1080 back buffer and the blit of a 400 x 300 rectangle of the back buffer to a window
+// through its clipper (converted straight into the window's pixels in Qt's backing store, and
+// flushed).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -95,6 +96,9 @@ void BM_ColorFillBackBuffer(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kScreenWidth * kScreenHeight * 2));
 }
 BENCHMARK(BM_ColorFillBackBuffer);
+
+void BM_MemsetBackBuffer(benchmark::State& state) { MemsetBaseline(state, kScreenWidth * kScreenHeight * 2); }
+BENCHMARK(BM_MemsetBackBuffer);
 
 // The view's paint: bind its clipper, blit its screen rectangle of the back buffer, unbind.
 void BM_ScreenBlitThroughClipper(benchmark::State& state) {

@@ -1,14 +1,22 @@
 // Saving and loading a 1024 x 1024 map beside plain fwrite and fread of the same 4 MiB, so
 // that the map's file form can be compared with the stream it runs on, and the editor's
-// durable save beside the plain one.
+// durable save beside the plain one. The user's Map > Load (the map view's LoadMap over its
+// first 10 x 10 map) is also timed in a fresh process each time, whose heap has no freed block
+// to reuse, beside reading the file into a new buffer in a fresh process; only the load or the
+// read itself is timed, inside the child.
 #include "SafeSave.h"
 #include "Tool/cFile.h"
 #include "Tool/cTileMap.h"
+#include "cBrelMapWindow.h"
 #include "support/TestFiles.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,12 +124,80 @@ void BM_PlainRead(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
+// In the child: the seconds that loading or reading `path` takes; negative when it fails.
+double LoadOnce(const char* path) {
+    cBrelMapWindow view;
+    if (!view.GetTileMap().CreateMap(10, 10)) return -1;
+    const auto start = std::chrono::steady_clock::now();
+    const bool loaded = view.LoadMap(path);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return loaded && view.GetTileMap().GetWidth() == Side ? took.count() : -1;
+}
+
+double ReadOnce(const char* path) {
+    const auto start = std::chrono::steady_clock::now();
+    std::FILE* stream = std::fopen(path, "rb");
+    if (!stream) return -1;
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[CellBytes + 4]);
+    const std::size_t read = std::fread(buffer.get(), 1, CellBytes + 4, stream);
+    std::fclose(stream);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(buffer.get());
+    return read == CellBytes + 4 ? took.count() : -1;
+}
+
+std::string s_program;
+
+// Runs this program again with `mode` on the map file and returns the seconds it reports.
+double TimeInFreshProcess(const char* mode, const std::string& path) {
+    const std::string command = "'" + s_program + "' " + mode + " '" + path + "'";
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child) return -1;
+    double seconds = -1;
+    if (std::fscanf(child, "%lf", &seconds) != 1) seconds = -1;
+    return pclose(child) == 0 ? seconds : -1;
+}
+
+void FreshProcess(benchmark::State& state, const char* mode) {
+    cTileMap map;
+    map.CreateMap(Side, Side);
+    FillMap(map);
+    const std::string path = test_support::TempPath("fresh.map");
+    if (!SaveMap(map, path)) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        const double seconds = TimeInFreshProcess(mode, path);
+        if (seconds < 0) {
+            state.SkipWithError("the child failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CellBytes));
+    std::remove(path.c_str());
+}
+
+void BM_MapLoadFreshProcess(benchmark::State& state) { FreshProcess(state, "--load-once"); }
+void BM_PlainReadFreshProcess(benchmark::State& state) { FreshProcess(state, "--read-once"); }
+
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapSaveSafely)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapLoadFreshProcess)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainReadFreshProcess)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && (std::strcmp(argv[1], "--load-once") == 0 || std::strcmp(argv[1], "--read-once") == 0)) {
+        const double seconds = std::strcmp(argv[1], "--load-once") == 0 ? LoadOnce(argv[2]) : ReadOnce(argv[2]);
+        std::printf("%.9f\n", seconds);
+        return seconds < 0 ? 1 : 0;
+    }
+    s_program = argv[0];
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

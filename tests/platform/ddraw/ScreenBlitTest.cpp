@@ -1,5 +1,6 @@
 // The primary surface stands for the screen: a blit to it through a clipper bound to a window
-// lands, converted, in that window's client backing image, clipped to its client area.
+// lands, converted, in that window's shown client pixels, clipped to its client area and to
+// the parts of it that no other window covers.
 #include "DirectDrawFixture.h"
 #include "TestWindow.h"
 
@@ -105,6 +106,25 @@ TEST_F(ScreenBlitTest, TheWindowShowsWhatGdiReadsFromTheBackBuffer) {
         ASSERT_EQ(backBuffer->ReleaseDC(dc), DD_OK);
         Close();
     }
+}
+
+TEST_F(ScreenBlitTest, BlitsLeaveTheChildWindowsThatCoverTheClient) {
+    Prepare(Format::Rgb565, 0xFFFF);
+    TestWindow parent{200, 150};
+    HWND child = CreateWindowExA(0, "LayerGraphicsTestWindow", "Child", WS_CHILD | WS_VISIBLE | WS_CAPTION, 20, 10,
+                                 100, 80, parent.handle, nullptr, nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    testing_window::PumpMessages();
+    ASSERT_EQ(testing_window::ClientPixel(child, 5, 5), 0u) << "the child starts black, as its class paints it";
+    ASSERT_EQ(clipper->SetHWnd(0, parent.handle), DD_OK);
+    const POINT corner = parent.ClientOrigin();
+    RECT screen = {corner.x, corner.y, corner.x + 200, corner.y + 150};
+    ASSERT_EQ(primary->Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr), DD_OK);
+    EXPECT_EQ(parent.Pixel(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(parent.Pixel(190, 140), 0xFFFFFFu);
+    EXPECT_EQ(testing_window::ClientPixel(child, 5, 5), 0u) << "the child's pixels stay its own";
+    EXPECT_EQ(testing_window::ClientPixel(child, 50, 30), 0u);
+    DestroyWindow(child);
 }
 
 TEST_F(ScreenBlitTest, BlitsAreClippedToTheClientArea) {

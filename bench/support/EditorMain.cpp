@@ -1,0 +1,22 @@
+#include "EditorMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <platform_testing.h>
+
+#include "cBrelApp.h"
+
+int RunBenchmarksInEditor(bool (*prepare)()) {
+    int status = 0;
+    testing_window::Script script;
+    script.Then([&] {
+        if (prepare())
+            benchmark::RunSpecifiedBenchmarks();
+        else
+            status = 1;
+        PostQuitMessage(0);
+    });
+    char commandLine[] = "";
+    if (WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL) != 0) status = 1;
+    return status;
+}

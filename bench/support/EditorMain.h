@@ -1,0 +1,7 @@
+// The main() part of a benchmark program that runs the real editor: once its loop is idle,
+// `prepare` sets the scene up and the registered benchmarks run inside the loop; then the
+// editor ends. Call it with the layer's application object made and the benchmarks registered.
+#pragma once
+
+// 0 when the editor prepared, ran the benchmarks and ended cleanly; 1 otherwise.
+int RunBenchmarksInEditor(bool (*prepare)());
