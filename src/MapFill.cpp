@@ -2,7 +2,11 @@
 
 #include "Tool/cTileMap.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -11,9 +15,53 @@ int Wrap(int value, int size) {
     return rest < 0 ? rest + size : rest;
 }
 
-// The area is walked a run of cells at a time: a seed cell grows left and right along its row
-// while the cells hold the start index, the run is filled, and the rows above and below get a
-// seed for each stretch of matching cells beside it.
+// A row of cells as bits, 64 columns a word; the bits past the map's last column stay clear,
+// so that a run of set bits ends at the map's edge.
+using Word = std::uint64_t;
+constexpr int WordBits = 64;
+
+Word BitsFrom(int bit) { return ~Word{0} << bit; }
+bool IsSet(const Word* bits, int column) { return (bits[column / WordBits] >> (column % WordBits)) & 1; }
+
+// The first column at or after `column` whose bit is set; -1 when there is none.
+int NextSet(const Word* bits, int words, int column) {
+    int word = column / WordBits;
+    if (word >= words) return -1;
+    Word set = bits[word] & BitsFrom(column % WordBits);
+    while (set == 0) {
+        if (++word == words) return -1;
+        set = bits[word];
+    }
+    return word * WordBits + std::countr_zero(set);
+}
+
+// The last column whose bit is set, in a row that has one.
+int LastSet(const Word* bits, int words) {
+    int word = words - 1;
+    while (bits[word] == 0) --word;
+    return word * WordBits + WordBits - 1 - std::countl_zero(bits[word]);
+}
+
+// The bits of `open` in the runs of set bits that hold some bit of `seeds`, a subset of `open`.
+// Towards the high bits an addition carries each seed through its run; towards the low bits
+// each step doubles the distance a seed has spread.
+Word RunsThrough(Word open, Word seeds) {
+    const Word up = (open & ~(open + seeds)) | seeds;
+    Word down = seeds;
+    Word through = open;
+    for (int shift = 1; shift < WordBits; shift *= 2) {
+        down |= through & (down >> shift);
+        through &= through >> shift;
+    }
+    return up | down;
+}
+
+// The area is found on bits before any cell is written: a row's cells holding the start index
+// become bits when the search first reaches the row. The search works on strips of 64 columns:
+// seeds grow into their runs within a word of a row, and from there the area is followed down
+// and up the strip a row at a time; cells found beside it in the next strip, or back in the
+// row just left, wait on a list. The area is then written row by row, which keeps the map's
+// memory in order.
 class cAreaFill {
 public:
     cAreaFill(cTileMap& map, const cTilePattern& pattern, std::uint16_t target)
@@ -22,65 +70,112 @@ public:
           m_Target(target),
           m_Width(map.GetWidth()),
           m_Height(map.GetHeight()),
-          m_MarksDone(pattern.KeepsSomeCellsAt(target)) {
-        const std::size_t cells = static_cast<std::size_t>(m_Width) * m_Height;
-        if (m_MarksDone) m_Done.assign(cells, 0);
-        // Room for the whole map at once: the record never moves while it grows, and the
-        // pages a smaller fill leaves untouched are never given memory.
-        m_Edits.reserve(cells);
-    }
+          m_Words((m_Width + WordBits - 1) / WordBits),
+          m_Open(static_cast<std::size_t>(m_Words) * m_Height),
+          m_Area(m_Open.size()),
+          m_Read(m_Height) {}
 
     std::vector<sCellChange> Run(int row, int column) {
-        m_Seeds.push_back({row, column});
+        m_Top = m_Bottom = row;
+        m_Seeds.push_back({row, column / WordBits, Word{1} << (column % WordBits)});
         while (!m_Seeds.empty()) {
-            const auto [seedRow, seedColumn] = m_Seeds.back();
+            const sSeeds seeds = m_Seeds.back();
             m_Seeds.pop_back();
-            if (Takes(seedRow, seedColumn)) FillRun(seedRow, seedColumn);
+            Spread(seeds);
         }
-        return std::move(m_Edits);
+        return Write();
     }
 
 private:
-    // A cell written with another index no longer holds the start index; only cells the
-    // pattern leaves at it need a mark that they were reached.
-    bool Takes(int row, int column) const {
-        return m_Map.CellAt(row, column)->tileIndex == m_Target && !(m_MarksDone && m_Done[Offset(row, column)]);
+    // Cells of one word of a row from which the area grows.
+    struct sSeeds {
+        int row;
+        int word;
+        Word bits;
+    };
+
+    Word* Bits(std::vector<Word>& rows, int row) const { return rows.data() + static_cast<std::size_t>(row) * m_Words; }
+
+    // The row's cells that hold the start index and are not in the area yet.
+    Word* Open(int row) {
+        Word* bits = Bits(m_Open, row);
+        if (!m_Read[row]) {
+            m_Read[row] = 1;
+            const cMapCell* cells = m_Map.CellAt(row, 0);
+            for (int word = 0; word < m_Words; ++word) {
+                const int first = word * WordBits;
+                const int count = std::min(WordBits, m_Width - first);
+                Word holds = 0;
+                for (int bit = 0; bit < count; ++bit) holds |= Word{cells[first + bit].tileIndex == m_Target} << bit;
+                bits[word] = holds;
+            }
+        }
+        return bits;
     }
 
-    std::size_t Offset(int row, int column) const { return static_cast<std::size_t>(row) * m_Width + column; }
+    void Spread(const sSeeds& seeds) {
+        const Word taken = Take(seeds.row, seeds.word, seeds.bits);
+        if (taken == 0) return;
+        Follow(seeds.row, seeds.word, taken, 1);
+        Follow(seeds.row, seeds.word, taken, -1);
+    }
 
-    void FillRun(int row, int column) {
-        int left = column;
-        while (left > 0 && Takes(row, left - 1)) --left;
-        int right = column;
-        while (right + 1 < m_Width && Takes(row, right + 1)) ++right;
+    // Follows the area from `taken` in `row` along the strip, a row at a time in direction
+    // `step`, while cells beside the last row taken are open.
+    void Follow(int row, int word, Word taken, int step) {
+        for (int next = row + step; next >= 0 && next < m_Height; next += step) {
+            taken = Take(next, word, taken);
+            if (taken == 0) return;
+            const Word back = Open(next - step)[word] & taken;
+            if (back != 0) m_Seeds.push_back({next - step, word, back});
+        }
+    }
+
+    // Takes the runs of open cells through `seeds` in one word of a row into the area and
+    // returns them; open cells beside them across the word's edges wait as seeds.
+    Word Take(int row, int word, Word seeds) {
+        Word* open = Open(row);
+        seeds &= open[word];
+        if (seeds == 0) return 0;
+        const Word taken = RunsThrough(open[word], seeds);
+        open[word] &= ~taken;
+        Bits(m_Area, row)[word] |= taken;
+        m_Cells += static_cast<std::size_t>(std::popcount(taken));
+        m_Top = std::min(m_Top, row);
+        m_Bottom = std::max(m_Bottom, row);
+        constexpr Word High = Word{1} << (WordBits - 1);
+        if ((taken & High) != 0 && word + 1 < m_Words && (open[word + 1] & 1) != 0)
+            m_Seeds.push_back({row, word + 1, 1});
+        if ((taken & 1) != 0 && word > 0 && (open[word - 1] & High) != 0) m_Seeds.push_back({row, word - 1, High});
+        return taken;
+    }
+
+    std::vector<sCellChange> Write() {
+        std::vector<sCellChange> edits;
+        edits.reserve(m_Cells);
+        for (int row = m_Top; row <= m_Bottom; ++row) WriteRow(row, edits);
+        return edits;
+    }
+
+    // Walks the row from the area's first cell in it to its last, the pattern's entry moving
+    // along; only cells in the area are written, their tile index only. An entry of -1 or the
+    // start index changes nothing.
+    void WriteRow(int row, std::vector<sCellChange>& edits) {
+        const Word* area = Bits(m_Area, row);
+        const int left = NextSet(area, m_Words, 0);
+        if (left < 0) return;
+        const int end = LastSet(area, m_Words) + 1;
         const int* entries = m_Pattern.EntriesFor(row);
         int entry = m_Pattern.EntryColumn(left);
-        for (int each = left; each <= right; ++each) {
-            WriteCell(row, each, entries[entry]);
+        cMapCell* cells = m_Map.CellAt(row, 0);
+        for (int column = left; column < end; ++column) {
+            const int index = entries[entry];
             if (++entry == m_Pattern.GetWidth()) entry = 0;
+            if (!IsSet(area, column) || index < 0 || index == m_Target) continue;
+            const cMapCell before = cells[column];
+            cells[column].tileIndex = static_cast<std::uint16_t>(index);
+            edits.push_back({row, column, before, cells[column]});
         }
-        if (row > 0) SeedStretches(row - 1, left, right);
-        if (row + 1 < m_Height) SeedStretches(row + 1, left, right);
-    }
-
-    void SeedStretches(int row, int left, int right) {
-        bool inStretch = false;
-        for (int column = left; column <= right; ++column) {
-            const bool takes = Takes(row, column);
-            if (takes && !inStretch) m_Seeds.push_back({row, column});
-            inStretch = takes;
-        }
-    }
-
-    // Every cell the fill writes goes through here.
-    void WriteCell(int row, int column, int index) {
-        if (m_MarksDone) m_Done[Offset(row, column)] = 1;
-        if (index < 0 || index == m_Target) return;
-        cMapCell& cell = *m_Map.CellAt(row, column);
-        const cMapCell before = cell;
-        m_Map.SetTile(row, column, index);
-        m_Edits.push_back({row, column, before, cell});
     }
 
     cTileMap& m_Map;
@@ -88,10 +183,14 @@ private:
     const std::uint16_t m_Target;
     const int m_Width;
     const int m_Height;
-    const bool m_MarksDone;
-    std::vector<std::uint8_t> m_Done;
-    std::vector<std::pair<int, int>> m_Seeds;
-    std::vector<sCellChange> m_Edits;
+    const int m_Words;  // a row's words of bits
+    std::vector<Word> m_Open;
+    std::vector<Word> m_Area;
+    std::vector<std::uint8_t> m_Read;  // whether the row's open bits were taken from its cells
+    std::vector<sSeeds> m_Seeds;
+    std::size_t m_Cells = 0;  // in the area
+    int m_Top = 0;
+    int m_Bottom = 0;  // the area's first and last rows
 };
 
 }  // namespace
