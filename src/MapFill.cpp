@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,8 @@ int LastSet(const Word* bits, int words) {
 // Towards the high bits an addition carries each seed through its run; towards the low bits
 // each step doubles the distance a seed has spread.
 Word RunsThrough(Word open, Word seeds) {
+    // Most often, in narrow passages, the seeds have no open cell beside them.
+    if ((open & ~seeds & (seeds << 1 | seeds >> 1)) == 0) return seeds;
     const Word up = (open & ~(open + seeds)) | seeds;
     Word down = seeds;
     Word through = open;
@@ -104,11 +107,23 @@ private:
             const cMapCell* cells = m_Map.CellAt(row, 0);
             for (int word = 0; word < m_Words; ++word) {
                 const int first = word * WordBits;
-                const int count = std::min(WordBits, m_Width - first);
-                Word holds = 0;
-                for (int bit = 0; bit < count; ++bit) holds |= Word{cells[first + bit].tileIndex == m_Target} << bit;
-                bits[word] = holds;
+                bits[word] = HoldsTarget(cells + first, std::min(WordBits, m_Width - first));
             }
+        }
+        return bits;
+    }
+
+    // A bit for each of `count` cells (at most 64) that holds the start index: the compares
+    // go to bytes of 0 or 1 first, and a multiplication gathers eight such bytes into a byte
+    // of bits.
+    Word HoldsTarget(const cMapCell* cells, int count) const {
+        std::uint8_t holds[WordBits] = {};
+        for (int each = 0; each < count; ++each) holds[each] = cells[each].tileIndex == m_Target;
+        Word bits = 0;
+        for (int byte = 0; byte < WordBits / 8; ++byte) {
+            std::uint64_t eight;
+            std::memcpy(&eight, holds + byte * 8, sizeof eight);
+            bits |= ((eight * 0x0102040810204080) >> 56) << (byte * 8);
         }
         return bits;
     }
