@@ -21,28 +21,6 @@ int Wrap(int value, int size) {
 using Word = std::uint64_t;
 constexpr int WordBits = 64;
 
-Word BitsFrom(int bit) { return ~Word{0} << bit; }
-bool IsSet(const Word* bits, int column) { return (bits[column / WordBits] >> (column % WordBits)) & 1; }
-
-// The first column at or after `column` whose bit is set; -1 when there is none.
-int NextSet(const Word* bits, int words, int column) {
-    int word = column / WordBits;
-    if (word >= words) return -1;
-    Word set = bits[word] & BitsFrom(column % WordBits);
-    while (set == 0) {
-        if (++word == words) return -1;
-        set = bits[word];
-    }
-    return word * WordBits + std::countr_zero(set);
-}
-
-// The last column whose bit is set, in a row that has one.
-int LastSet(const Word* bits, int words) {
-    int word = words - 1;
-    while (bits[word] == 0) --word;
-    return word * WordBits + WordBits - 1 - std::countl_zero(bits[word]);
-}
-
 // The bits of `open` in the runs of set bits that hold some bit of `seeds`, a subset of `open`.
 // Towards the high bits an addition carries each seed through its run; towards the low bits
 // each step doubles the distance a seed has spread.
@@ -172,25 +150,38 @@ private:
         return edits;
     }
 
-    // Walks the row from the area's first cell in it to its last, the pattern's entry moving
-    // along; only cells in the area are written, their tile index only. An entry of -1 or the
-    // start index changes nothing.
+    // Writes the row's cells in the area, their tile index only, in order of columns; an entry
+    // of -1 or the start index changes nothing.
     void WriteRow(int row, std::vector<sCellChange>& edits) {
+        const int* laid = LaidRow(row);
         const Word* area = Bits(m_Area, row);
-        const int left = NextSet(area, m_Words, 0);
-        if (left < 0) return;
-        const int end = LastSet(area, m_Words) + 1;
-        const int* entries = m_Pattern.EntriesFor(row);
-        int entry = m_Pattern.EntryColumn(left);
         cMapCell* cells = m_Map.CellAt(row, 0);
-        for (int column = left; column < end; ++column) {
-            const int index = entries[entry];
-            if (++entry == m_Pattern.GetWidth()) entry = 0;
-            if (!IsSet(area, column) || index < 0 || index == m_Target) continue;
-            const cMapCell before = cells[column];
-            cells[column].tileIndex = static_cast<std::uint16_t>(index);
-            edits.push_back({row, column, before, cells[column]});
+        for (int word = 0; word < m_Words; ++word) {
+            for (Word bits = area[word]; bits != 0; bits &= bits - 1) {
+                const int column = word * WordBits + std::countr_zero(bits);
+                const int index = laid[column];
+                if (index < 0 || index == m_Target) continue;
+                const cMapCell before = cells[column];
+                cells[column].tileIndex = static_cast<std::uint16_t>(index);
+                edits.push_back({row, column, before, cells[column]});
+            }
         }
+    }
+
+    // The pattern's entries for every column of the row, laid again only when the row takes
+    // another row of the block than the row before.
+    const int* LaidRow(int row) {
+        const int* entries = m_Pattern.EntriesFor(row);
+        if (entries != m_LaidFrom) {
+            m_LaidFrom = entries;
+            m_Laid.resize(static_cast<std::size_t>(m_Width));
+            int entry = m_Pattern.EntryColumn(0);
+            for (int& index : m_Laid) {
+                index = entries[entry];
+                if (++entry == m_Pattern.GetWidth()) entry = 0;
+            }
+        }
+        return m_Laid.data();
     }
 
     cTileMap& m_Map;
@@ -206,6 +197,8 @@ private:
     std::size_t m_Cells = 0;  // in the area
     int m_Top = 0;
     int m_Bottom = 0;  // the area's first and last rows
+    std::vector<int> m_Laid;  // LaidRow's entries, from the block row at m_LaidFrom
+    const int* m_LaidFrom = nullptr;
 };
 
 }  // namespace
