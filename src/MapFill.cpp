@@ -106,6 +106,7 @@ private:
         return bits;
     }
 
+    // Takes the runs through the seeds and follows the area from them down and up the strip.
     void Spread(const sSeeds& seeds) {
         const Word taken = Take(seeds.row, seeds.word, seeds.bits);
         if (taken == 0) return;
@@ -195,8 +196,8 @@ private:
     std::vector<std::uint8_t> m_Read;  // whether the row's open bits were taken from its cells
     std::vector<sSeeds> m_Seeds;
     std::size_t m_Cells = 0;  // in the area
-    int m_Top = 0;
-    int m_Bottom = 0;  // the area's first and last rows
+    int m_Top = 0;     // the area's first row
+    int m_Bottom = 0;  // and its last
     std::vector<int> m_Laid;  // LaidRow's entries, from the block row at m_LaidFrom
     const int* m_LaidFrom = nullptr;
 };
@@ -209,12 +210,6 @@ cTilePattern::cTilePattern(int originRow, int originColumn, int width, int heigh
 
 const int* cTilePattern::EntriesFor(int row) const {
     return m_Indices.data() + static_cast<std::size_t>(Wrap(row - m_OriginRow, m_Height)) * m_Width;
-}
-
-bool cTilePattern::KeepsSomeCellsAt(int index) const {
-    for (int entry : m_Indices)
-        if (entry < 0 || entry == index) return true;
-    return false;
 }
 
 int cTilePattern::EntryColumn(int column) const { return Wrap(column - m_OriginColumn, m_Width); }
