@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,19 +60,43 @@ void BM_FillWholeMapWithBlock(benchmark::State& state) {
     }
 }
 
-// A snake: walls down every other column, each open at alternate ends, so the area is one
-// path of half the map that turns 512 times.
-void BM_FillSnake(benchmark::State& state) {
+// A snake: walls down every other column (or along every other row, with `alongRows`), each
+// open at alternate ends, so the area is one path of half the map that turns 512 times.
+void FillSnake(benchmark::State& state, bool alongRows) {
     cTileMap map;
     map.CreateMap(Side, Side);
-    for (int column = 1; column < Side; column += 2) {
-        const int gap = (column / 2) % 2 == 0 ? Side - 1 : 0;
-        for (int row = 0; row < Side; ++row)
-            if (row != gap) map.SetTile(row, column, 9);
+    for (int wall = 1; wall < Side; wall += 2) {
+        const int gap = (wall / 2) % 2 == 0 ? Side - 1 : 0;
+        for (int along = 0; along < Side; ++along)
+            if (along != gap) alongRows ? map.SetTile(wall, along, 9) : map.SetTile(along, wall, 9);
     }
     for (auto _ : state) {
         const int tile = NextTile(map);
         benchmark::DoNotOptimize(FillArea(map, 0, 0, cTilePattern(0, 0, 1, 1, {tile})).data());
+    }
+}
+
+void BM_FillSnake(benchmark::State& state) { FillSnake(state, false); }
+void BM_FillRowSnake(benchmark::State& state) { FillSnake(state, true); }
+
+// A ragged area: seven cells in ten hold the start tile, scattered at random, so that the area
+// is one large piece full of holes, bays and narrow necks. The map is laid again, untimed,
+// before each round.
+void BM_FillRagged(benchmark::State& state) {
+    cTileMap scattered;
+    scattered.CreateMap(Side, Side);
+    std::mt19937 random(15);
+    for (int row = 0; row < Side; ++row)
+        for (int column = 0; column < Side; ++column)
+            if (random() % 10 >= 7) scattered.SetTile(row, column, 9);
+    scattered.SetTile(Side / 2, Side / 2, 0);
+    cTileMap map;
+    map.CreateMap(Side, Side);
+    for (auto _ : state) {
+        state.PauseTiming();
+        map.CopyCells(scattered);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(FillArea(map, Side / 2, Side / 2, cTilePattern(0, 0, 1, 1, {1})).data());
     }
 }
 
@@ -85,10 +110,12 @@ BENCHMARK(BM_WriteEveryCell)->Apply(Measure);
 BENCHMARK(BM_FillWholeMap)->Apply(Measure);
 BENCHMARK(BM_FillWholeMapWithBlock)->Apply(Measure);
 BENCHMARK(BM_FillSnake)->Apply(Measure);
+BENCHMARK(BM_FillRowSnake)->Apply(Measure);
+BENCHMARK(BM_FillRagged)->Apply(Measure);
 
 }  // namespace
 
-// The repetitions of all four are interleaved in random order, so that a slow spell of the
+// The repetitions of all of them are interleaved in random order, so that a slow spell of the
 // machine falls on each alike.
 int main(int argc, char** argv) {
     std::vector<char*> arguments(argv, argv + argc);

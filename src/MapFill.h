@@ -19,8 +19,6 @@ public:
     // The entries that map row `row` takes, and which of them map column `column` takes.
     const int* EntriesFor(int row) const;
     int EntryColumn(int column) const;
-    // Whether some entry leaves a cell holding `index` as it is (-1, or `index` itself).
-    bool KeepsSomeCellsAt(int index) const;
 
 private:
     int m_OriginRow;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <random>
 #include <set>
@@ -106,6 +108,76 @@ TEST(MapFill, StartOutsideTheMapOrAnEmptyPatternChangesNothing) {
     EXPECT_TRUE(FillArea(map, 1, 1, cTilePattern(0, 0, 0, 0, {})).empty());
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) EXPECT_EQ(map.CellAt(row, column)->tileIndex, 0);
+}
+
+// Maps on both sides of 64 columns, whose areas cross from one word of a row's bits to the next,
+// run along the map's edges and wrap around islands. Each fill, with a block holding -1 and the
+// start tile, must write exactly what the breadth-first walk and the block say, keep every
+// cell's second field, and report each change with its old and new cell.
+struct sShape {
+    const char* name;
+    // The tile a cell holds before the fill: 0 is open ground.
+    int (*tile)(int row, int column, int height, std::mt19937& random);
+};
+
+const sShape Shapes[] = {
+    {"scattered walls", [](int, int, int, std::mt19937& random) { return random() % 10 < 3 ? 9 : 0; }},
+    {"column snake",
+     [](int row, int column, int height, std::mt19937&) {
+         return column % 2 == 1 && row != ((column / 2) % 2 == 0 ? height - 1 : 0) ? 9 : 0;
+     }},
+    {"ring round an island",
+     [](int row, int column, int, std::mt19937&) {
+         const int ring = std::max(std::abs(row - 4), std::abs(column - 62));
+         return ring == 2 ? 9 : ring == 4 ? 3 : 0;
+     }},
+};
+
+TEST(MapFill, MatchesTheWalkAcrossWordsEdgesAndIslands) {
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 150}, {200, 1}, {63, 3}, {64, 64}, {65, 9}, {129, 130}};
+    std::mt19937 random(64);
+    for (const sShape& shape : Shapes) {
+        for (const auto& [width, height] : sizes) {
+            const std::pair<int, int> starts[] = {{0, 0}, {height - 1, width - 1}, {height / 2, width / 2}, {4, 63}};
+            for (const auto& [row, column] : starts) {
+                if (row >= height || column >= width) continue;
+                cTileMap map;
+                ASSERT_TRUE(map.CreateMap(width, height));
+                for (int r = 0; r < height; ++r)
+                    for (int c = 0; c < width; ++c)
+                        map.SetCell(r, c, {static_cast<std::uint16_t>(shape.tile(r, c, height, random)),
+                                           static_cast<std::uint16_t>(random() % 1000)});
+                const int target = map.CellAt(row, column)->tileIndex;
+                const std::set<std::pair<int, int>> area = AreaByWalk(map, row, column);
+                const int block[2][3] = {{5, -1, 6}, {target, 7, 8}};
+                const cTilePattern pattern(row - 1, column + 2, 3, 2, {5, -1, 6, target, 7, 8});
+                cTileMap before;
+                ASSERT_TRUE(before.CreateMap(width, height));
+                before.CopyCells(map);
+                const std::vector<sCellChange> edits = FillArea(map, row, column, pattern);
+                std::set<std::pair<int, int>> changed;
+                for (const sCellChange& edit : edits) {
+                    EXPECT_TRUE(changed.insert({edit.row, edit.column}).second);
+                    EXPECT_EQ(edit.before, *before.CellAt(edit.row, edit.column));
+                    EXPECT_EQ(edit.after, *map.CellAt(edit.row, edit.column));
+                }
+                std::set<std::pair<int, int>> expected;
+                for (int r = 0; r < height; ++r) {
+                    for (int c = 0; c < width; ++c) {
+                        cMapCell cell = *before.CellAt(r, c);
+                        const int entry = block[((r - row + 1) % 2 + 2) % 2][((c - column - 2) % 3 + 3) % 3];
+                        if (area.count({r, c}) && entry >= 0 && entry != target) {
+                            cell.tileIndex = static_cast<std::uint16_t>(entry);
+                            expected.insert({r, c});
+                        }
+                        ASSERT_EQ(*map.CellAt(r, c), cell) << shape.name << " " << width << "x" << height << " from "
+                                                          << row << "," << column << " at " << r << "," << c;
+                    }
+                }
+                EXPECT_EQ(changed, expected) << shape.name << " " << width << "x" << height;
+            }
+        }
+    }
 }
 
 }  // namespace
