@@ -9,6 +9,7 @@
 #include "Tool/cDisplay.h"
 #include "Tool/cTileMap.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -84,22 +85,53 @@ void PutSquareRow(const sSquareTarget& target, int y, int originX, int width,
     }
 }
 
+// Whether map row `row` has a cell under every client column and each of them names a tile:
+// then each cell's own square is drawn last over its top-left pixel.
+bool RowAllTiles(cTileMap& map, int row, int posH, int width, int count) {
+    if (width <= 0 || row < 0 || row >= map.GetHeight() || posH < 0 || posH + width > map.GetWidth()) return false;
+    const cMapCell* cells = map.CellAt(row, posH);
+    int highest = 0;
+    for (int j = 0; j < width; ++j) highest = std::max<int>(highest, cells[j].tileIndex);
+    return highest < count;
+}
+
+// A row of pixels under a row of cells that all name tiles: each pixel is its cell's top-left
+// patch pixel, looked up straight from the tile index; the pixel right of the last cell is
+// that cell's top-right one.
+template <class Pixel>
+void PutTileRow(const sSquareTarget& target, int y, int originX, int width, const cMapCell* cells,
+                const std::vector<std::array<Pixel, 4>>& patches) {
+    Pixel* out = reinterpret_cast<Pixel*>(target.bits + static_cast<std::ptrdiff_t>(y) * target.pitch);
+    const int first = std::max(0, -originX);
+    const int last = std::min(width, target.width - 1 - originX);
+    const int lastCell = std::min(last, width - 1);
+    for (int j = first; j <= lastCell; ++j) out[originX + j] = patches[cells[j].tileIndex][0];
+    if (last == width) out[originX + width] = patches[cells[width - 1].tileIndex][1];
+}
+
 // Cell (posV + i, posH + j) goes to (originX + j, originY + i) of the target, its square
-// reaching one pixel right and below.
+// reaching one pixel right and below. Rows of cells that all name tiles take the direct
+// lookup; the others, and the row below the last, weigh the four squares over each pixel.
 template <class Pixel>
 void PutSquares(const sSquareTarget& target, cTileMap& map, int posH, int posV, int originX, int originY,
                 const cRect& client) {
     const std::vector<std::array<Pixel, 4>> patches = ReadPatches<Pixel>(map.GetTileSet());
+    const int count = static_cast<int>(patches.size());
     const int width = client.Width();
     std::vector<const std::array<Pixel, 4>*> above(width, nullptr), here(width, nullptr);
-    for (int i = 0; i <= client.Height(); ++i) {
-        if (i < client.Height())
-            RowPatches(map, patches, posV + i, posH, width, here);
-        else
-            std::fill(here.begin(), here.end(), nullptr);
+    int hereRow = -1;  // the client row whose patches `here` holds; row -1 has none
+    for (int i = std::max(0, -originY); i <= client.Height() && originY + i < target.height; ++i) {
         const int y = originY + i;
-        if (y >= 0 && y < target.height) PutSquareRow(target, y, originX, width, above, here);
-        above.swap(here);
+        if (i < client.Height() && RowAllTiles(map, posV + i, posH, width, count)) {
+            PutTileRow(target, y, originX, width, map.CellAt(posV + i, posH), patches);
+            continue;
+        }
+        if (hereRow == i - 1) above.swap(here);
+        else RowPatches(map, patches, posV + i - 1, posH, width, above);
+        if (i < client.Height()) RowPatches(map, patches, posV + i, posH, width, here);
+        else std::fill(here.begin(), here.end(), nullptr);
+        hereRow = i;
+        PutSquareRow(target, y, originX, width, above, here);
     }
 }
 

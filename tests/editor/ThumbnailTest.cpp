@@ -5,6 +5,8 @@
 
 #include "Tool/cTileMap.h"
 
+#include <vector>
+
 namespace editor_test {
 namespace {
 
@@ -56,6 +58,49 @@ TEST_P(ThumbnailTest, ShowsOnePixelPerCellAndTheEdgeTilesBeyond) {
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 8, 8), MapViewPixel(7, 7, 1, 1));
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 9, 0), testing_window::ClientPixel(Thumb(), 50, 50));
         EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 9), testing_window::ClientPixel(Thumb(), 50, 50));
+    });
+    Exit();
+    EXPECT_EQ(RunEditor(), 0);
+}
+
+// The map reaches past both edges of the thumbnail, so whole rows of cells lie under it, some
+// of them with cells that name no tile; scrolling moves the pixels by the scrolled cells.
+TEST_P(ThumbnailTest, AMapWiderThanTheViewShowsEachCellAndScrollsWithIt) {
+    constexpr int kSeen = 24;  // side of the thumbnail square compared before and after scrolling
+    std::vector<std::uint32_t> unscrolled;
+    LoadSampleTiles();
+    ResizeTo("200", "150");
+    script_.Then([] {
+        for (int row = 0; row < 150; ++row)
+            for (int column = 0; column < 200; ++column) Map().SetTile(row, column, (row * 8 + column) % 128);
+        for (const int cell : {3 * 8 + 4, 5 * 8 + 1, 5 * 8 + 2, 6 * 8 + 5, 6 * 8 + 4, 5 * 8 + 5})
+            Map().SetTile(cell / 8, cell % 8, 500);
+        InvalidateRect(MapView(), nullptr, TRUE);
+        InvalidateRect(Thumb(), nullptr, TRUE);
+    }).Then([&unscrolled] {
+        for (int row = 0; row < 9; ++row)
+            for (int column = 0; column < 12; ++column) {
+                if (Map().CellAt(row, column)->tileIndex >= 128) continue;
+                EXPECT_EQ(testing_window::ClientPixel(Thumb(), column, row), MapViewPixel(row, column, 0, 0))
+                    << "cell " << row << ", " << column;
+            }
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 4, 3), MapViewPixel(3, 3, 1, 0)) << "the left square shows";
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 2, 5), MapViewPixel(4, 2, 0, 1)) << "the square above shows";
+        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 5, 6), MapViewPixel(5, 4, 1, 1)) << "the one above-left shows";
+        for (int y = 0; y < kSeen; ++y)
+            for (int x = 0; x < kSeen; ++x) unscrolled.push_back(testing_window::ClientPixel(Thumb(), x, y));
+        ASSERT_TRUE(testing_window::DragThumb(Thumb(), SB_HORZ, 5));
+        ASSERT_TRUE(testing_window::DragThumb(Thumb(), SB_VERT, 3));
+    }).Then([&unscrolled] {
+        const int dx = GetScrollPos(Thumb(), SB_HORZ);
+        const int dy = GetScrollPos(Thumb(), SB_VERT);
+        ASSERT_GT(dx, 0);
+        ASSERT_GT(dy, 0);
+        // The first client row and column have no squares above or left of them to show.
+        for (int y = dy + 1; y < kSeen; ++y)
+            for (int x = dx + 1; x < kSeen; ++x)
+                EXPECT_EQ(testing_window::ClientPixel(Thumb(), x - dx, y - dy), unscrolled[y * kSeen + x])
+                    << "map pixel " << x << ", " << y;
     });
     Exit();
     EXPECT_EQ(RunEditor(), 0);
