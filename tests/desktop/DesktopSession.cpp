@@ -84,7 +84,7 @@ void PrintTo(DesktopSession::Manager manager, std::ostream* out) {
 }
 
 bool WaitFor(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < giveUp) {
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -99,7 +99,7 @@ private:
 // How test names show a session's window manager.
 void PrintTo(DesktopSession::Manager manager, std::ostream* out);
 
-// Polls `done` every 50 ms until it holds or 15 seconds have passed; answers whether it held.
+// Polls `done` every 50 ms until it holds or 30 seconds have passed; answers whether it held.
 bool WaitFor(const std::function<bool()>& done);
 
 }  // namespace desktop_test
