@@ -103,7 +103,7 @@ void BM_FillRagged(benchmark::State& state) {
 double Min(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 void Measure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true)->ComputeStatistics("min", Min);
+    benchmark->Unit(benchmark::kMillisecond)->Repetitions(15)->ComputeStatistics("min", Min);
 }
 
 BENCHMARK(BM_WriteEveryCell)->Apply(Measure);
