@@ -142,6 +142,14 @@ std::uint16_t Red565(std::uint16_t destination, std::uint16_t source) {
 
 std::uint16_t TilePixel(int index, int x, int y) { return Tiles().GetTile(index)->ReadPixel16(x, y); }
 
+SCROLLINFO ScrollBarInfo(HWND view, int bar) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    GetScrollInfo(view, bar, &info);
+    return info;
+}
+
 void ExpectErrorBox(const char* text) { ExpectErrorBox(text, nullptr); }
 
 void ExpectErrorBox(const char* text, const char* detail) {
@@ -151,7 +159,9 @@ void ExpectErrorBox(const char* text, const char* detail) {
     const std::string& shown = boxes[0].text;
     const std::size_t lineEnd = shown.find('\n');
     EXPECT_EQ(shown.substr(0, lineEnd), text);
-    if (detail) EXPECT_EQ(lineEnd == std::string::npos ? std::string() : shown.substr(lineEnd + 1), detail);
+    if (detail) {
+        EXPECT_EQ(lineEnd == std::string::npos ? std::string() : shown.substr(lineEnd + 1), detail);
+    }
     EXPECT_EQ(boxes[0].caption, "Error");
     ASSERT_TRUE(testing_window::AnswerMessageBox(IDOK));
 }

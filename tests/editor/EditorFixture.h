@@ -85,6 +85,8 @@ int RowPastTheTiles();
 
 // The tile index of every cell, row by row.
 std::vector<int> CellIndices();
+// Everything a view's scroll bar (SB_HORZ or SB_VERT) holds: range, page and position.
+SCROLLINFO ScrollBarInfo(HWND view, int bar);
 
 // Pixels as the windows show them (0x00RRGGBB) from 5-6-5 pixels: channels widened by bit
 // replication.

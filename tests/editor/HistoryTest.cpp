@@ -96,11 +96,7 @@ TEST_F(HistoryTest, ResizeAndLoadAreUndoneToTheMapsTheyReplaced) {
     auto expectSize = [](int width, int height) {
         EXPECT_EQ(Map().GetWidth(), width);
         EXPECT_EQ(Map().GetHeight(), height);
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_ALL;
-        GetScrollInfo(MapView(), SB_VERT, &info);
-        EXPECT_EQ(info.nMax, height) << "the map view's range follows the map";
+        EXPECT_EQ(ScrollBarInfo(MapView(), SB_VERT).nMax, height) << "the map view's range follows the map";
     };
     std::vector<int> sample;
     script_.Then([&] {

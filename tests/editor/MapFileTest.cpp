@@ -97,13 +97,8 @@ TEST_F(MapFileTest, LoadReplacesTheMapAndItsScrollRanges) {
         EXPECT_EQ(Map().GetWidth(), 20);
         EXPECT_EQ(Map().GetHeight(), 12);
         EXPECT_EQ(CellIndices(), cells);
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_ALL;
-        GetScrollInfo(MapView(), SB_HORZ, &info);
-        EXPECT_EQ(info.nMax, 20);
-        GetScrollInfo(MapView(), SB_VERT, &info);
-        EXPECT_EQ(info.nMax, 12);
+        EXPECT_EQ(ScrollBarInfo(MapView(), SB_HORZ).nMax, 20);
+        EXPECT_EQ(ScrollBarInfo(MapView(), SB_VERT).nMax, 12);
     });
     Exit();
     EXPECT_EQ(RunEditor(), 0);

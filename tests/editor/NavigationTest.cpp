@@ -32,11 +32,7 @@ using NavigationTest = NavigationFixture;
 
 // The page of a view's bar: the cells (or rows) it shows.
 int Page(HWND window, int bar) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_PAGE;
-    GetScrollInfo(window, bar, &info);
-    return static_cast<int>(info.nPage);
+    return static_cast<int>(ScrollBarInfo(window, bar).nPage);
 }
 
 enum class View { Map, Palette, Thumb };

@@ -67,11 +67,7 @@ TEST_P(OpeningTest, FilesLoadAsThroughTheMenus) {
         EXPECT_EQ(Map().GetWidth(), opening.width);
         EXPECT_EQ(Map().GetHeight(), opening.height);
         if (opening.tiles > 0) {
-            SCROLLINFO info{};
-            info.cbSize = sizeof(info);
-            info.fMask = SIF_RANGE;
-            GetScrollInfo(MapView(), SB_HORZ, &info);
-            EXPECT_EQ(info.nMax, opening.width) << "the map view's bars fit the map";
+            EXPECT_EQ(ScrollBarInfo(MapView(), SB_HORZ).nMax, opening.width) << "the map view's bars fit the map";
         }
     });
     Exit();

@@ -45,10 +45,7 @@ TEST_P(PickTest, RightButtonPicksFromTheMap) {
             const cRect selection = Selection();
             test_support::ExpectRect(selection, pick.selection.left, pick.selection.top, pick.selection.right,
                                      pick.selection.bottom);
-            SCROLLINFO info{};
-            info.cbSize = sizeof(info);
-            info.fMask = SIF_PAGE | SIF_POS;
-            GetScrollInfo(Palette(), SB_VERT, &info);
+            const SCROLLINFO info = ScrollBarInfo(Palette(), SB_VERT);
             EXPECT_LE(info.nPos, selection.top) << "the palette shows the selection";
             EXPECT_GE(info.nPos + static_cast<int>(info.nPage), selection.bottom);
         });

@@ -10,20 +10,13 @@ namespace {
 
 using ViewRefreshTest = EditorFixture;
 
-SCROLLINFO Bar(HWND view, int bar) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(view, bar, &info);
-    return info;
-}
 
 // The map view and the thumbnail scroll over the whole map, and the thumbnail's first pixel
 // is that of the map view's first cell.
 void ExpectViewsShowTheMap() {
     for (HWND view : {MapView(), Thumb()}) {
-        EXPECT_EQ(Bar(view, SB_HORZ).nMax, Map().GetWidth());
-        EXPECT_EQ(Bar(view, SB_VERT).nMax, Map().GetHeight());
+        EXPECT_EQ(ScrollBarInfo(view, SB_HORZ).nMax, Map().GetWidth());
+        EXPECT_EQ(ScrollBarInfo(view, SB_VERT).nMax, Map().GetHeight());
     }
     EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 0), testing_window::ClientPixel(MapView(), 0, 0));
     EXPECT_NE(testing_window::ClientPixel(Thumb(), 0, 0), 0u);
@@ -45,8 +38,8 @@ TEST_F(ViewRefreshTest, MapLoadGivesTheThumbnailTheNewMapAndItsRanges) {
         ASSERT_TRUE(testing_window::DragThumb(Thumb(), SB_HORZ, 1000));
         ASSERT_TRUE(testing_window::DragThumb(Thumb(), SB_VERT, 1000));
     }).Then([] {
-        EXPECT_EQ(GetScrollPos(Thumb(), SB_HORZ), 200 - static_cast<int>(Bar(Thumb(), SB_HORZ).nPage) + 1);
-        EXPECT_EQ(GetScrollPos(Thumb(), SB_VERT), 150 - static_cast<int>(Bar(Thumb(), SB_VERT).nPage) + 1);
+        EXPECT_EQ(GetScrollPos(Thumb(), SB_HORZ), 200 - static_cast<int>(ScrollBarInfo(Thumb(), SB_HORZ).nPage) + 1);
+        EXPECT_EQ(GetScrollPos(Thumb(), SB_VERT), 150 - static_cast<int>(ScrollBarInfo(Thumb(), SB_VERT).nPage) + 1);
     });
     Exit();
     EXPECT_EQ(RunEditor(), 0);
