@@ -1,7 +1,7 @@
 // Runs the real editor application in the test process (each test in a process of its own,
 // so each gets a fresh g_App) with a scripted user.
-#include "Tool/Assert.h"
-#include "cBrelApp.h"
+#include "Tool/support/Assert.h"
+#include "app/cBrelApp.h"
 #include "res/MenuIds.h"
 
 #include <platform_testing.h>

@@ -1,8 +1,8 @@
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
-#include "Tool/cTileSet.h"
-#include "cBrelApp.h"
+#include "Tool/map/cTileMap.h"
+#include "Tool/tiles/cTileSet.h"
+#include "app/cBrelApp.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Tool/cRect.h"
+#include "Tool/geometry/cRect.h"
 #include "support/TestFiles.h"
 
 class cBrelAppWindow;

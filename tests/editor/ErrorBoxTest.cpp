@@ -3,9 +3,9 @@
 // allowed range. A named pipe or a device chosen as a file gets its box at once.
 #include "EditorFixture.h"
 
-#include "BoxText.h"
-#include "Tool/cTileMap.h"
-#include "Tool/cTileSet.h"
+#include "app/BoxText.h"
+#include "Tool/map/cTileMap.h"
+#include "Tool/tiles/cTileSet.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 // following.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 namespace editor_test {
 namespace {

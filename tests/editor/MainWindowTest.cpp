@@ -2,8 +2,8 @@
 // both ways of ending the program.
 #include "EditorFixture.h"
 
-#include "Tool/cDisplay.h"
-#include "Tool/cTileMap.h"
+#include "Tool/graphics/cDisplay.h"
+#include "Tool/map/cTileMap.h"
 
 namespace editor_test {
 namespace {

@@ -2,8 +2,8 @@
 // error boxes of failed loads and saves. A failed save leaves the previous file as it was.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
-#include "Tool/cTileSet.h"
+#include "Tool/map/cTileMap.h"
+#include "Tool/tiles/cTileSet.h"
 
 #include <csignal>
 #include <filesystem>

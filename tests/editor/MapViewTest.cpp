@@ -2,8 +2,8 @@
 // stamp by click and drag, and the thumbnail following each finished stroke.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
-#include "cBrelAppWindow.h"
+#include "Tool/map/cTileMap.h"
+#include "app/cBrelAppWindow.h"
 
 namespace editor_test {
 namespace {

@@ -2,7 +2,7 @@
 // map view's keys, and the thumbnail steering the map view.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 namespace editor_test {
 namespace {

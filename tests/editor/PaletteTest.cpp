@@ -2,7 +2,7 @@
 // menu, rubber-band drags and the selection they make, and the brightened selected tiles.
 #include "EditorFixture.h"
 
-#include "Tool/cTileSet.h"
+#include "Tool/tiles/cTileSet.h"
 
 namespace editor_test {
 namespace {

@@ -2,7 +2,7 @@
 // to the map's own file, and the save dialog proposing that file.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 namespace editor_test {
 namespace {

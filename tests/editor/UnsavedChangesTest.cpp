@@ -3,7 +3,7 @@
 // clean map that ends at once.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 #include <filesystem>
 

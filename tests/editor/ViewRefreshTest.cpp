@@ -3,7 +3,7 @@
 // thumbnail's scroll ranges are those of the new map.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 namespace editor_test {
 namespace {

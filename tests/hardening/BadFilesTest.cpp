@@ -5,8 +5,8 @@
 
 #include "AllocationWatch.h"
 #include "support/BmpBuilder.h"
-#include "Tool/cTileMap.h"
-#include "Tool/cTileSet.h"
+#include "Tool/map/cTileMap.h"
+#include "Tool/tiles/cTileSet.h"
 
 #include <array>
 #include <cstdint>

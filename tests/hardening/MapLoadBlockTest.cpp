@@ -3,7 +3,7 @@
 #include "editor/EditorFixture.h"
 
 #include "AllocationWatch.h"
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 namespace hardening_test {
 namespace {

@@ -2,8 +2,8 @@
 // limit, symbolic links, long folder names, a folder the user cannot write, a failing flush.
 // fsync, linkat and renameat are wrapped at link time, so the tests see their order and can
 // make a flush fail or end the process there.
-#include "SafeSave.h"
-#include "Tool/cTileMap.h"
+#include "Tool/support/SafeSave.h"
+#include "Tool/map/cTileMap.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Tool/cMapCell.h"
+#include "Tool/map/cMapCell.h"
 
 class TempFolder {
 public:

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "GraphicsFixture.h"
-#include "Tool/cClipper.h"
-#include "Tool/cDisplay.h"
+#include "Tool/graphics/cClipper.h"
+#include "Tool/graphics/cDisplay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Tool/cPictureSet.h"
+#include "Tool/tiles/cPictureSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Tool/cTileSet.h"
+#include "Tool/tiles/cTileSet.h"
 
 #include <gtest/gtest.h>
 

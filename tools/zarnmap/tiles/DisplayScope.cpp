@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "Tool/cDisplay.h"
+#include "Tool/graphics/cDisplay.h"
 
 // The program's display manager; zarnmap has no application object to come before it.
 cDisplay g_Display;

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "Report.h"
-#include "Tool/LoadReasons.h"
-#include "Tool/cFile.h"
+#include "Tool/support/LoadReasons.h"
+#include "Tool/support/cFile.h"
 #include "TmxLayerData.h"
 
 namespace {
