@@ -18,7 +18,8 @@ constexpr int WheelLines = 3;         // cells a notch of the wheel
 }  // namespace
 
 cBrelMapWindow::cBrelMapWindow()
-    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false) {}
+    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false),
+      m_bSelecting(false) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -32,15 +33,22 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_MOUSEMOVE:
-        OnMouseMove(m_bFilling ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
+        if (m_bSelecting) ExtendSelection(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        OnMouseMove(m_bFilling || m_bSelecting ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
-        if (wParam & MK_SHIFT)
+        if (wParam & MK_CONTROL)
+            BeginSelection(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        else if (wParam & MK_SHIFT)
             OnFillPress();
         else
             OnLButtonDown();
         return 0;
     case WM_LBUTTONUP:
+        if (m_bSelecting) {
+            EndSelection();
+            return 0;
+        }
         m_bFilling = false;
         OnLButtonUp();
         return 0;
@@ -96,6 +104,7 @@ void cBrelMapWindow::OnPaint() {
         cRect source;
         source.Set(left, top, left + client.Width(), top + client.Height());
         DrawDamagedMap(m_TileMap, screen, source, damaged);
+        DrawSelection(screen);
         DrawPreview(screen);
         m_Damage.PreviewDrawn(GetPreviewRect());
     } else {
@@ -105,36 +114,64 @@ void cBrelMapWindow::OnPaint() {
     PresentView(m_Clipper, damaged, nullptr);
 }
 
-// The block is brightened where it lies on the map and drawn in red where it does not.
-void cBrelMapWindow::DrawPreview(const cRect& screen) {
-    cPicture& backBuffer = g_Display.GetBackBuffer();
+cRect cBrelMapWindow::CellsToClient(const cRect& cells) {
     const cTileSet& tileSet = m_TileMap.GetTileSet();
+    const int tw = tileSet.GetTileWidth();
+    const int th = tileSet.GetTileHeight();
     const int posH = GetScrollPos(SB_HORZ);
     const int posV = GetScrollPos(SB_VERT);
+    cRect client;
+    client.Set((cells.left - posH) * tw, (cells.top - posV) * th, (cells.right - posH) * tw, (cells.bottom - posV) * th);
+    return client;
+}
+
+// The block is brightened where it lies on the map and drawn in red where it does not. A whole
+// cell that names no tile shows black, as it will once stamped.
+void cBrelMapWindow::DrawPreview(const cRect& screen) {
+    cPicture& backBuffer = g_Display.GetBackBuffer();
     for (const sBlockCell& cell : GetBlockCells()) {
-        const int x = screen.left + (cell.column - posH) * tileSet.GetTileWidth();
-        const int y = screen.top + (cell.row - posV) * tileSet.GetTileHeight();
-        const int mode = IsInsideMap(cell.row, cell.column) ? InsideBlendMode : OutsideBlendMode;
-        backBuffer.BlendBlt(x, y, *m_TileMap.GetTilePicture(cell.index), nullptr, mode);
+        cRect place;
+        place.Set(cell.column, cell.row, cell.column + 1, cell.row + 1);
+        place = CellsToClient(place) + screen.TopLeft();
+        const bool inside = IsInsideMap(cell.row, cell.column);
+        if (cPicture* tile = m_TileMap.GetTilePicture(cell.cell.tileIndex))
+            backBuffer.BlendBlt(place.left, place.top, *tile, nullptr, inside ? InsideBlendMode : OutsideBlendMode);
+        else if (inside && screen.Clip(place))
+            backBuffer.ColorFill(&place, 0);
     }
 }
 
-// The palette's selection placed with its centre on the cell under the stored mouse position:
-// an odd block centred on it, an even one with the cursor cell just right of and below the
-// centre. Cells whose index names no tile take no part.
-std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
-    const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
+// The cells the stamp covers placed with its centre on the cell under the stored mouse
+// position: an odd block centred on it, an even one with the cursor cell just right of and
+// below the centre.
+cRect cBrelMapWindow::GetStampCells() {
     const cTileSet& tileSet = m_TileMap.GetTileSet();
-    const int w = selection.Width();
-    const int h = selection.Height();
+    const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
+    const int w = m_Stamp.IsCells() ? m_Stamp.GetCells().GetWidth() : selection.Width();
+    const int h = m_Stamp.IsCells() ? m_Stamp.GetCells().GetHeight() : selection.Height();
     const int cx = GetScrollPos(SB_HORZ) + m_Mouse.x / tileSet.GetTileWidth();
     const int cy = GetScrollPos(SB_VERT) + m_Mouse.y / tileSet.GetTileHeight();
+    cRect cells;
+    cells.Set(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h);
+    return cells;
+}
+
+// The stamp's cells in their places: whole cells all take part, palette tiles only when their
+// index names a tile.
+std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
+    const cRect place = GetStampCells();
+    const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
+    const int count = m_TileMap.GetTileSet().GetCount();
     std::vector<sBlockCell> cells;
-    for (int i = 0; i < h; ++i) {
-        for (int j = 0; j < w; ++j) {
+    for (int i = 0; i < place.Height(); ++i) {
+        for (int j = 0; j < place.Width(); ++j) {
+            if (m_Stamp.IsCells()) {
+                cells.push_back({place.top + i, place.left + j, *m_Stamp.GetCells().CellAt(i, j), true});
+                continue;
+            }
             const int index = (selection.top + i) * PaletteColumns + selection.left + j;
-            if (index < 0 || index >= tileSet.GetCount()) continue;
-            cells.push_back({cy + i - h / 2, cx + j - w / 2, index});
+            if (index < 0 || index >= count) continue;
+            cells.push_back({place.top + i, place.left + j, cMapCell{static_cast<std::uint16_t>(index), 0}, false});
         }
     }
     return cells;
@@ -142,19 +179,15 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
 
 // The client pixels the preview covers; empty when it draws nothing.
 cRect cBrelMapWindow::GetPreviewRect() {
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
-    const int tw = tileSet.GetTileWidth();
-    const int th = tileSet.GetTileHeight();
-    cRect covered;
-    covered.Set(0, 0, 0, 0);
-    for (const sBlockCell& cell : GetBlockCells()) {
-        const int x = (cell.column - GetScrollPos(SB_HORZ)) * tw;
-        const int y = (cell.row - GetScrollPos(SB_VERT)) * th;
-        if (!covered.IsValid()) covered.Set(x, y, x + tw, y + th);
-        covered.Set(std::min<int>(covered.left, x), std::min<int>(covered.top, y),
-                    std::max<int>(covered.right, x + tw), std::max<int>(covered.bottom, y + th));
+    const std::vector<sBlockCell> block = GetBlockCells();
+    cRect cells;
+    cells.Set(0, 0, 0, 0);
+    for (const sBlockCell& cell : block) {
+        if (!cells.IsValid()) cells.Set(cell.column, cell.row, cell.column + 1, cell.row + 1);
+        cells.Set(std::min<int>(cells.left, cell.column), std::min<int>(cells.top, cell.row),
+                  std::max<int>(cells.right, cell.column + 1), std::max<int>(cells.bottom, cell.row + 1));
     }
-    return covered;
+    return cells.IsValid() ? CellsToClient(cells) : cells;
 }
 
 bool cBrelMapWindow::IsInsideMap(int row, int column) const {
@@ -165,12 +198,16 @@ void cBrelMapWindow::StampSelection() {
     for (const sBlockCell& cell : GetBlockCells()) {
         if (!IsInsideMap(cell.row, cell.column)) continue;
         m_History.NoteCell(cell.row, cell.column);
-        m_TileMap.SetTile(cell.row, cell.column, cell.index);
+        if (cell.whole)
+            m_TileMap.SetCell(cell.row, cell.column, cell.cell);
+        else
+            m_TileMap.SetTile(cell.row, cell.column, cell.cell.tileIndex);
     }
     m_Damage.CellsChanged(*this, GetPreviewRect());
 }
 
-// The view never captures the mouse, so the position is always inside its client area.
+// Outside a drag with the right button or a selection, the view holds no capture and the
+// position is inside its client area.
 void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.x = GET_X_LPARAM(position);
     m_Mouse.y = GET_Y_LPARAM(position);
