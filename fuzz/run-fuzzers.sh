@@ -18,6 +18,7 @@ seeds=$root/tests/fuzz
 # target  seed folder  longest input
 table=(
   "map_file        map_file         65536"
+  "map_cells       map_file         65536"
   "tile_descriptor tile_descriptor  4096"
   "tile_bitmap     bitmap           65536"
   "picture_script  picture_script   4096"

@@ -149,24 +149,31 @@ DesktopSession::DesktopSession(Manager manager) {
         });
         if (!managed) return;
     }
-    std::vector<std::string> environment = {"PATH=" + Env("PATH"),
+    editorEnvironment_ = {"PATH=" + Env("PATH"),
                                             "DISPLAY=" + display_,
                                             "HOME=" + home_,
                                             "XDG_RUNTIME_DIR=" + scratch_ + "/runtime",
                                             "QT_QPA_PLATFORM=xcb",
                                             "LSAN_OPTIONS=suppressions=" + scratch_ + "/leaks.supp"};
     const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    editor_ = SpawnWith({ZARN_EDITOR}, environment, work_, log, -1);
+    editor_ = SpawnWith({ZARN_EDITOR}, editorEnvironment_, work_, log, -1);
     close(log);
     started_ = WaitFor([this] { return Shows("^Zarn Map Editor") && Screen().BlackBoxes().size() >= 3; });
 }
 
 DesktopSession::~DesktopSession() {
+    Stop(secondEditor_);
     Stop(editor_);
     Stop(manager_);
     Stop(server_);
     std::error_code ignored;
     if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
+}
+
+// The second editor's window is the one with the title of a map that belongs to no file.
+bool DesktopSession::StartSecondEditor() {
+    secondEditor_ = SpawnWith({ZARN_EDITOR}, editorEnvironment_, work_, -1, -1);
+    return WaitForKeyboard("^Zarn Map Editor$") && WaitFor([this] { return Screen().BlackBoxes().size() >= 3; });
 }
 
 bool DesktopSession::StartServer() {
@@ -256,15 +263,25 @@ bool DesktopSession::Click(int x, int y, int count) const {
                 "80", "1"});
 }
 
-bool DesktopSession::Drag(int x, int y, int dx, int dy) const {
-    std::vector<std::string> steps{"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1"};
+bool DesktopSession::Drag(int x, int y, int dx, int dy) const { return DragWith(1, "", x, y, dx, dy); }
+
+bool DesktopSession::DragWith(int button, const std::string& key, int x, int y, int dx, int dy) const {
+    std::vector<std::string> steps;
+    if (!key.empty()) steps = {"keydown", key};
+    for (const std::string& each : {std::string("mousemove"), std::to_string(x), std::to_string(y),
+                                    std::string("mousedown"), std::to_string(button)})
+        steps.push_back(each);
     for (int i = 1; i <= 4; ++i) {
         for (const std::string& each : {std::string("mousemove"), std::to_string(x + dx * i / 4),
                                         std::to_string(y + dy * i / 4), std::string("sleep"), std::string("0.1")})
             steps.push_back(each);
     }
     steps.push_back("mouseup");
-    steps.push_back("1");
+    steps.push_back(std::to_string(button));
+    if (!key.empty()) {
+        steps.push_back("keyup");
+        steps.push_back(key);
+    }
     return Xdo(steps);
 }
 

@@ -62,6 +62,8 @@ public:
     bool Click(int x, int y, int count = 1) const;
     // Drags with the left button from one point by an offset, in small steps.
     bool Drag(int x, int y, int dx, int dy) const;
+    // The same with another button (1 left, 3 right) and a key held throughout ("ctrl").
+    bool DragWith(int button, const std::string& key, int x, int y, int dx, int dy) const;
 
     ScreenShot Screen() const;
     // Whether a window whose title matches this regular expression is on screen.
@@ -76,7 +78,13 @@ public:
     int WaitForExit();
 
     const std::string& Home() const { return home_; }
+    // The folder the editor runs in, with the samples.
+    const std::string& Work() const { return work_; }
 
+    // Starts a second editor in the same folder on the same desktop, as a person opens another
+    // window of the program; true once its window is on screen with the keyboard. It ends with
+    // the session.
+    bool StartSecondEditor();
 private:
     pid_t Spawn(const std::vector<std::string>& arguments, const std::string& folder) const;
     bool StartServer();
@@ -93,6 +101,8 @@ private:
     pid_t server_ = -1;
     pid_t manager_ = -1;
     pid_t editor_ = -1;
+    pid_t secondEditor_ = -1;
+    std::vector<std::string> editorEnvironment_;
     bool started_ = false;
 };
 
