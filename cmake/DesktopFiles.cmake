@@ -18,7 +18,8 @@ add_custom_command(OUTPUT ${ZARN_ICON_FILES}
   DEPENDS icons
   COMMENT "Drawing the icon for the icon theme")
 
-# Manual pages from the programs' own --help, so that the two say the same.
+# Manual pages from the programs' own --help, so that the two say the same, with the sections
+# a --help leaves out (files, examples, see also) from tools/manpage/sections.
 add_library(help_page STATIC tools/manpage/HelpPage.cpp tools/manpage/HelpPage.h)
 target_include_directories(help_page PUBLIC tools/manpage)
 add_executable(manpage tools/manpage/Main.cpp)
@@ -26,11 +27,13 @@ target_link_libraries(manpage PRIVATE help_page)
 set(ZARN_MAN_PAGES)
 foreach(program zarn-map-editor zarnmap)
   set(page ${ZARN_DESKTOP_DIR}/man/${program}.1)
+  set(sections ${PROJECT_SOURCE_DIR}/tools/manpage/sections/formats.man
+               ${PROJECT_SOURCE_DIR}/tools/manpage/sections/${program}.man)
   add_custom_command(OUTPUT ${page} ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ZARN_DESKTOP_DIR}/man
-    COMMAND manpage ${page} $<TARGET_FILE:${program}> ${program} ${ZARN_RELEASE_DATE}
+    COMMAND manpage ${page} $<TARGET_FILE:${program}> ${program} ${ZARN_RELEASE_DATE} ${sections}
     COMMAND gzip -9nkf ${page}
-    DEPENDS manpage ${program}
+    DEPENDS manpage ${program} ${sections}
     COMMENT "Writing the manual page ${program}(1)")
   list(APPEND ZARN_MAN_PAGES ${page})
 endforeach()
