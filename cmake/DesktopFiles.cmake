@@ -1,7 +1,10 @@
 # What the desktop and the manual need beside the programs: the icon as PNG files for the icon
 # theme, the manual pages made from the programs' --help, and the AppStream metainfo with this
 # release. Everything lands in ${ZARN_DESKTOP_DIR} at build time.
-set(ZARN_RELEASE_DATE 2026-12-18)
+# The release's date is that of the newest entry in CHANGELOG.md.
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md newest REGEX "^## " LIMIT_COUNT 1)
+string(REGEX MATCH "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]" ZARN_RELEASE_DATE "${newest}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 set(ZARN_DESKTOP_DIR ${PROJECT_BINARY_DIR}/desktop)
 
 # The icon of resource 102: the sizes it holds as they are, the larger ones redrawn.

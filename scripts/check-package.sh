@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Checks a built Debian package: it holds exactly the install layout under /usr,
-# dpkg-shlibdeps gave it its library dependencies, and its MIME types claim the sample map
-# but not the text files other programs call .map.
+# Checks a built Debian package: lintian finds nothing to say of it, it holds exactly the
+# install layout under /usr, dpkg-shlibdeps gave it its library dependencies, and its MIME
+# types claim the sample map but not the text files other programs call .map.
 #   scripts/check-package.sh PACKAGE.deb
 set -euo pipefail
 package=$1
 layout="$(dirname "$0")/../cmake/InstallLayout.txt"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
+
+# Every tag lintian knows, the pedantic and informational ones included, fails the check.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$package"
 
 # Regular files and links, as ./usr/... paths; folders are left out.
 held=$(dpkg-deb --contents "$package" | awk '$1 !~ /^d/ {print $6}' | sort)
