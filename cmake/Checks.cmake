@@ -35,7 +35,8 @@ endforeach()
 # An install into a fresh prefix: the listing, and the installed programs at work.
 add_test(NAME install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
-                 -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
+                 -DVERSION=${PROJECT_VERSION} -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                 -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
 
 # The icon's redrawing, on its own.
 if(TARGET test_icons)
