@@ -4,15 +4,15 @@
 // number of cells the map claims.
 #pragma once
 
-#include <QStringView>
-
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // False, with one line in `problem`, for an encoding or compression it does not know, damaged
 // data, or data that does not hold exactly `cellCount` ids.
-bool DecodeLayerData(QStringView encoding, QStringView compression, QStringView text, std::size_t cellCount,
+// `text` is the data's own text, which the decoding may change.
+bool DecodeLayerData(std::string_view encoding, std::string_view compression, std::string& text, std::size_t cellCount,
                      std::vector<std::uint32_t>& ids, std::string& problem);
 
 // The line for a layer that holds another number of ids than the map has cells.
