@@ -22,7 +22,7 @@ struct IdRange {
     std::string name;
 };
 
-std::string Quoted(const std::string& name) { return "tile set '" + Excerpt(name) + "'"; }
+std::string Quoted(const std::string& name) { return "tile set '" + name + "'"; }
 
 // How many tile sets have taken a line of the descriptor naming a picture, by the first such
 // line.

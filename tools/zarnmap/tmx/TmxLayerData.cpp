@@ -60,10 +60,11 @@ bool ParseCsv(std::string_view text, std::size_t cellCount, std::vector<std::uin
     return true;
 }
 
-// Base64 as Tiled writes it, with line breaks and blanks anywhere.
-// The blanks go in place, so that the text is held only once.
-bool DecodeBase64(std::string& text, QByteArray& bytes, std::string& problem) {
-    text.erase(std::remove_if(text.begin(), text.end(), IsBlank), text.end());
+// Base64 as Tiled writes it, with line breaks and blanks anywhere: the blanks go in place, so
+// that the text is held only once.
+void RemoveBlanks(std::string& text) { text.erase(std::remove_if(text.begin(), text.end(), IsBlank), text.end()); }
+
+bool DecodeBase64(const std::string& text, QByteArray& bytes, std::string& problem) {
     const QByteArray base64 = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
     auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) {
@@ -166,6 +167,13 @@ bool Uncompress(std::string_view compression, const QByteArray& input, std::size
 
 bool DecodeBinary(std::string_view compression, std::string& text, std::size_t cellCount, std::vector<std::uint32_t>& ids,
                   std::string& problem) {
+    RemoveBlanks(text);
+    // Uncompressed ids longer than the cells are refused before they are decoded: every four
+    // characters give three bytes, the padded last four at least one.
+    if (compression.empty() && text.size() / 4 * 3 > cellCount * kIdSize + 2) {
+        problem = MoreThanCells(cellCount);
+        return false;
+    }
     QByteArray input;
     std::size_t bytes = 0;
     if (!DecodeBase64(text, input, problem) || !Uncompress(compression, input, cellCount, ids, bytes, problem))

@@ -15,7 +15,11 @@ namespace fs = std::filesystem;
 constexpr int kTileSide = 32;
 constexpr int kMaxSide = cTileMap::MaxSide;
 
-std::string Quote(std::string_view text) { return "'" + Excerpt(text) + "'"; }
+// The text of a layer's data never needs more than this for each cell (ten digits, a comma and
+// room for blanks in CSV, more than base64 takes for four bytes), with room for blanks around
+// it and a compressed stream's headers.
+constexpr std::size_t kTextPerCell = 16;
+constexpr std::size_t kTextMargin = 64 << 10;
 
 // A number as the whole of an attribute's value, blanks around it allowed.
 template <typename Number>
@@ -50,7 +54,7 @@ bool IdAttribute(const XmlAttributes& attributes, const char* element, const cha
 }
 
 bool ReadTileSetAttributes(const XmlAttributes& attributes, TmxTileSet& tileSet, std::string& problem) {
-    tileSet.name = attributes.Value("name");
+    tileSet.name = Excerpt(attributes.Value("name"));
     return IntAttribute(attributes, "tileset", "tilewidth", tileSet.tileWidth, problem) &&
            IntAttribute(attributes, "tileset", "tileheight", tileSet.tileHeight, problem) &&
            IntAttribute(attributes, "tileset", "margin", tileSet.margin, problem) &&
@@ -122,13 +126,17 @@ public:
         const Part part = m_Parts.back();
         m_Parts.pop_back();
         if (part == Part::Map) return m_HaveLayer || Refuse("the map has no tile layer");
-        if (part == Part::Layer) return m_HaveData || Refuse("the layer " + Quote(m_LayerName) + " has no data");
+        if (part == Part::Layer) return m_HaveData || Refuse("the layer '" + m_LayerName + "' has no data");
         if (part == Part::Data) return EndData();
         return true;
     }
 
     bool Text(std::string_view text) override {
-        if (m_Parts.back() == Part::Data && !m_TileElements) m_Text.append(text);
+        if (m_Parts.back() != Part::Data || m_TileElements) return true;
+        if (m_Text.size() + text.size() > kTextPerCell * CellCount() + kTextMargin)
+            return Refuse("the layer's data holds more text than its " + std::to_string(CellCount()) +
+                          " cells can need");
+        m_Text.append(text);
         return true;
     }
 
@@ -189,8 +197,8 @@ private:
             return StartLayer(attributes);
         }
         if (const char* kind = OtherLayerKind(element))
-            return Refuse(std::string("the map has ") + kind + " (" + Quote(attributes.Value("name")) +
-                          "); only one tile layer imports");
+            return Refuse(std::string("the map has ") + kind + " ('" + Excerpt(attributes.Value("name")) +
+                          "'); only one tile layer imports");
         return true;
     }
 
@@ -212,10 +220,10 @@ private:
     }
 
     bool StartLayer(const XmlAttributes& attributes) {
-        const std::string name(attributes.Value("name"));
+        const std::string name = Excerpt(attributes.Value("name"));
         if (m_HaveLayer)
-            return Refuse("the map has more than one tile layer (" + Quote(m_LayerName) + " and " + Quote(name) +
-                          "); only one imports");
+            return Refuse("the map has more than one tile layer ('" + m_LayerName + "' and '" + name +
+                          "'); only one imports");
         m_HaveLayer = true;
         m_LayerName = name;
         int width = m_Map.width;
@@ -224,7 +232,7 @@ private:
             !IntAttribute(attributes, "layer", "height", height, problem))
             return false;
         if (width == m_Map.width && height == m_Map.height) return true;
-        return Refuse("the layer " + Quote(name) + " is " + std::to_string(width) + " x " + std::to_string(height) +
+        return Refuse("the layer '" + name + "' is " + std::to_string(width) + " x " + std::to_string(height) +
                       " cells, the map " + std::to_string(m_Map.width) + " x " + std::to_string(m_Map.height));
     }
 
@@ -264,7 +272,7 @@ private:
     std::vector<Part> m_Parts;
     bool m_HaveLayer = false;
     bool m_HaveData = false;
-    std::string m_LayerName;
+    std::string m_LayerName;  // as a line quotes it
     std::string m_Encoding;
     std::string m_Compression;
     bool m_TileElements = false;

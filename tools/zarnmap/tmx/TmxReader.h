@@ -9,7 +9,7 @@
 #include <vector>
 
 struct TmxTileSet {
-    std::string name;
+    std::string name;          // as a line quotes it (Excerpt): it serves for nothing else
     std::uint32_t firstId = 0;
     int tileWidth = 0;
     int tileHeight = 0;

@@ -1,6 +1,7 @@
 #include "XmlFile.h"
 
 #include <expat.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,21 +21,63 @@ constexpr unsigned long long kAmplificationStart = 1 << 20;
 
 std::string MaxMiB() { return std::to_string(kMaxBytes >> 20) + " MiB"; }
 
-// The whole file, up to one byte past the bound; false with the reason when it cannot be read.
-bool ReadWhole(const std::string& path, bool pipes, std::string& bytes, std::string& problem) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenToRead(path.c_str(), pipes, problem), std::fclose);
-    if (!file) return false;
+bool TooLarge(std::string& problem) {
+    problem = "the file holds more than " + MaxMiB() + "; the TMX file of the largest map import takes needs far less";
+    return false;
+}
+
+bool NoMemory(std::string& problem) {
+    problem = "it does not fit in memory";
+    return false;
+}
+
+// Up to `room` bytes of the file at `into`: how many it got.
+std::size_t ReadUpTo(std::FILE* file, char* into, std::size_t room) {
+    std::size_t got = 0;
+    for (std::size_t step; got < room && (step = std::fread(into + got, 1, room - got, file)) > 0;) got += step;
+    return got;
+}
+
+// A pipe's bytes, up to one past the bound.
+std::string ReadPipe(std::FILE* file) {
     constexpr std::size_t kStep = 1 << 20;
-    while (bytes.size() <= kMaxBytes) {
+    std::string bytes;
+    for (std::size_t got = kStep; got == kStep && bytes.size() <= kMaxBytes;) {
         const std::size_t held = bytes.size();
         bytes.resize(held + kStep);
-        const std::size_t got = std::fread(bytes.data() + held, 1, kStep, file.get());
+        got = ReadUpTo(file, bytes.data() + held, kStep);
         bytes.resize(held + got);
-        if (got < kStep) break;
     }
-    if (!std::ferror(file.get())) return true;
-    problem = reasons::CannotRead(errno);
-    return false;
+    return bytes;
+}
+
+// The whole file in the parser's own buffer, where it is held only once: `size` bytes. A file
+// too large is not read at all; a pipe is read up to one byte past the bound.
+bool ReadIntoParser(XML_Parser parser, const std::string& path, bool pipes, std::size_t& size, std::string& problem) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenToRead(path.c_str(), pipes, problem), std::fclose);
+    if (!file) return false;
+    struct stat status;
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        if (static_cast<unsigned long long>(status.st_size) > kMaxBytes) return TooLarge(problem);
+        // One byte more than the file had shows that it grew.
+        const std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
+        void* buffer = XML_GetBuffer(parser, static_cast<int>(room));
+        if (!buffer) return NoMemory(problem);
+        size = ReadUpTo(file.get(), static_cast<char*>(buffer), room);
+    } else {
+        const std::string bytes = ReadPipe(file.get());
+        size = bytes.size();
+        if (size <= kMaxBytes) {
+            void* buffer = XML_GetBuffer(parser, static_cast<int>(size) + 1);
+            if (!buffer) return NoMemory(problem);
+            std::memcpy(buffer, bytes.data(), size);
+        }
+    }
+    if (std::ferror(file.get())) {
+        problem = reasons::CannotRead(errno);
+        return false;
+    }
+    return size <= kMaxBytes || TooLarge(problem);
 }
 
 struct Reading {
@@ -101,14 +144,14 @@ std::string ParseProblem(XML_Parser parser, const char* kind) {
            ", column " + std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": " + XML_ErrorString(error);
 }
 
-bool Parse(const std::string& bytes, Reading& reading, std::string& problem) {
+bool Parse(std::size_t size, Reading& reading, std::string& problem) {
     XML_Parser parser = reading.parser;
     XML_SetUserData(parser, &reading);
     XML_SetElementHandler(parser, OnStart, OnEnd);
     XML_SetCharacterDataHandler(parser, OnText);
     XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser, kMaxAmplification);
     XML_SetBillionLaughsAttackProtectionActivationThreshold(parser, kAmplificationStart);
-    const bool parsed = XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
+    const bool parsed = XML_ParseBuffer(parser, static_cast<int>(size), XML_TRUE) == XML_STATUS_OK;
     if (parsed) return true;
     if (!reading.problem.empty())
         problem = reading.problem;
@@ -130,18 +173,11 @@ std::optional<std::string_view> XmlAttributes::Find(std::string_view name) const
 
 bool ReadXmlFile(const std::string& path, bool pipes, const char* root, const char* kind, XmlHandler& handler,
                  std::string& problem) {
-    std::string bytes;
-    if (!ReadWhole(path, pipes, bytes, problem)) return false;
-    if (bytes.size() > kMaxBytes) {
-        problem = "the file holds more than " + MaxMiB() + "; the TMX file of the largest map import takes needs far less";
-        return false;
-    }
     const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(XML_ParserCreate(nullptr),
                                                                                          XML_ParserFree);
-    if (!parser) {
-        problem = "it does not fit in memory";
-        return false;
-    }
+    if (!parser) return NoMemory(problem);
+    std::size_t size = 0;
+    if (!ReadIntoParser(parser.get(), path, pipes, size, problem)) return false;
     Reading reading = {parser.get(), handler, root, kind, 0, 0, false, {}};
-    return Parse(bytes, reading, problem);
+    return Parse(size, reading, problem);
 }
