@@ -1,7 +1,7 @@
 // The content of a TMX tile layer's <data> element turned into its global tile ids, one per
 // cell, row by row: CSV, or base64 of little-endian 32-bit ids, uncompressed or compressed
-// with zlib, gzip or zstd. Memory grows with the ids the data really holds, never with the
-// number of cells the map claims.
+// with zlib, gzip or zstd. Memory grows with the ids the data really holds, and never past
+// the ids of the map's cells and one more.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,9 @@
 // An XML file read through expat with bounds that no file can pass: the file is read whole
-// (it parses in one pass, in time linear in its size) and must hold at most 64 MiB; entities
-// may expand the text to at most 8 times the file's size (expat's own amplification limit) and
-// the text with its attribute values to at most 64 MiB in all. The elements, their attributes
-// and their text go to a handler, which may stop the reading with a line of its own.
+// into the parser's buffer and parsed in one pass (so that even a huge element is scanned once)
+// and must hold at most 64 MiB; entities may expand the text to at most 8 times the file's size
+// (expat's own amplification limit, checked once the text passes 1 MiB), and the text with its
+// attribute values may come to at most 64 MiB in all. The elements, their attributes and their
+// text go to a handler, which may stop the reading with a line of its own.
 #pragma once
 
 #include <cstddef>
