@@ -132,7 +132,7 @@ public:
     }
 
     bool Text(std::string_view text) override {
-        if (m_Parts.back() != Part::Data || m_TileElements) return true;
+        if (m_Parts.empty() || m_Parts.back() != Part::Data || m_TileElements) return true;
         if (m_Text.size() + text.size() > kTextPerCell * CellCount() + kTextMargin)
             return Refuse("the layer's data holds more text than its " + std::to_string(CellCount()) +
                           " cells can need");
