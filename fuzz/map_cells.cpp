@@ -11,20 +11,6 @@
 #include "Tool/map/CellBlock.h"
 #include "Tool/map/cMapGrid.h"
 
-namespace {
-
-constexpr std::size_t kHeaderSize = 4;
-
-int Side(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
-
-bool BytesHoldBlock(const std::uint8_t* data, std::size_t size) {
-    if (size < kHeaderSize) return false;
-    const long long cells = static_cast<long long>(Side(data)) * Side(data + 2);
-    return cells > 0 && static_cast<long long>(size - kHeaderSize) >= cells * 4;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     cMapGrid grid;
     fuzz::Require(grid.Create(1, 2), "a 2 x 1 grid to read over");
@@ -32,17 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string reason;
     const bool read = ReadCellBlock(data, size, grid, reason);
 
-    fuzz::Require(read == BytesHoldBlock(data, size), "a block reads exactly when the bytes hold one");
+    fuzz::Require(read == fuzz::HoldsMapCells(data, size), "a block reads exactly when the bytes hold one");
     if (!read) {
         fuzz::Require(!reason.empty(), "a refusal says why");
         fuzz::Require(grid.GetWidth() == 2 && grid.GetHeight() == 1 && *grid.CellAt(0, 1) == (cMapCell{7, 9}),
                       "a refusal leaves the grid as it was");
         return 0;
     }
-    fuzz::Require(grid.GetWidth() == Side(data) && grid.GetHeight() == Side(data + 2),
+    fuzz::Require(grid.GetWidth() == fuzz::MapSide(data) && grid.GetHeight() == fuzz::MapSide(data + 2),
                   "a block has the header's width and height");
     const std::vector<unsigned char> written = WriteCellBlock(grid);
-    const std::size_t length = kHeaderSize + static_cast<std::size_t>(grid.GetWidth()) * grid.GetHeight() * 4;
+    const std::size_t length = fuzz::kMapHeaderSize + static_cast<std::size_t>(grid.GetWidth()) * grid.GetHeight() * 4;
     fuzz::Require(written.size() == length && std::memcmp(written.data(), data, length) == 0,
                   "a block writes back to the bytes it was read from");
     return 0;
