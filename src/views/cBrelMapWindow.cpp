@@ -129,7 +129,7 @@ cRect cBrelMapWindow::CellsToClient(const cRect& cells) {
 // cell that names no tile shows black, as it will once stamped.
 void cBrelMapWindow::DrawPreview(const cRect& screen) {
     cPicture& backBuffer = g_Display.GetBackBuffer();
-    for (const sBlockCell& cell : GetBlockCells()) {
+    for (const sBlockCell& cell : GetBlockCells(GetVisibleCells())) {
         cRect place;
         place.Set(cell.column, cell.row, cell.column + 1, cell.row + 1);
         place = CellsToClient(place) + screen.TopLeft();
@@ -156,15 +156,19 @@ cRect cBrelMapWindow::GetStampCells() {
     return cells;
 }
 
-// The stamp's cells in their places: whole cells all take part, palette tiles only when their
-// index names a tile.
-std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
+// The stamp's cells in their places within `within` (map cells): whole cells all take part,
+// palette tiles only when their index names a tile; none while the tile set is empty.
+std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells(const cRect& within) {
     const cRect place = GetStampCells();
     const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
     const int count = m_TileMap.GetTileSet().GetCount();
     std::vector<sBlockCell> cells;
-    for (int i = 0; i < place.Height(); ++i) {
-        for (int j = 0; j < place.Width(); ++j) {
+    if (count == 0) return cells;
+    const int firstRow = std::max(0, within.top - place.top), endRow = std::min(place.Height(), within.bottom - place.top);
+    const int firstColumn = std::max(0, within.left - place.left);
+    const int endColumn = std::min(place.Width(), within.right - place.left);
+    for (int i = firstRow; i < endRow; ++i) {
+        for (int j = firstColumn; j < endColumn; ++j) {
             if (m_Stamp.IsCells()) {
                 cells.push_back({place.top + i, place.left + j, *m_Stamp.GetCells().CellAt(i, j), true});
                 continue;
@@ -177,9 +181,21 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
     return cells;
 }
 
-// The client pixels the preview covers; empty when it draws nothing.
+// The cells the view shows, the last ones perhaps in part.
+cRect cBrelMapWindow::GetVisibleCells() {
+    const cTileSet& tileSet = m_TileMap.GetTileSet();
+    cRect client, cells;
+    GetClientRect(client);
+    const int posH = GetScrollPos(SB_HORZ);
+    const int posV = GetScrollPos(SB_VERT);
+    cells.Set(posH, posV, posH + client.Width() / tileSet.GetTileWidth() + 1,
+              posV + client.Height() / tileSet.GetTileHeight() + 1);
+    return cells;
+}
+
+// The client pixels the preview covers in the view; empty when it draws nothing there.
 cRect cBrelMapWindow::GetPreviewRect() {
-    const std::vector<sBlockCell> block = GetBlockCells();
+    const std::vector<sBlockCell> block = GetBlockCells(GetVisibleCells());
     cRect cells;
     cells.Set(0, 0, 0, 0);
     for (const sBlockCell& cell : block) {
@@ -195,8 +211,9 @@ bool cBrelMapWindow::IsInsideMap(int row, int column) const {
 }
 
 void cBrelMapWindow::StampSelection() {
-    for (const sBlockCell& cell : GetBlockCells()) {
-        if (!IsInsideMap(cell.row, cell.column)) continue;
+    cRect map;
+    map.Set(0, 0, m_TileMap.GetWidth(), m_TileMap.GetHeight());
+    for (const sBlockCell& cell : GetBlockCells(map)) {
         m_History.NoteCell(cell.row, cell.column);
         if (cell.whole)
             m_TileMap.SetCell(cell.row, cell.column, cell.cell);

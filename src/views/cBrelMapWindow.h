@@ -98,9 +98,11 @@ private:
     // The cells become the stamp; the palette shows them when they are one of its blocks.
     void TakeCellsAsStamp(cMapGrid& cells);
 
-    // The cells the stamp covers around the cursor cell, and its cells in their places.
+    // The cells the stamp covers around the cursor cell, and its cells in their places among
+    // the cells `within` (columns and rows, right and bottom exclusive).
     cRect GetStampCells();
-    std::vector<sBlockCell> GetBlockCells();
+    std::vector<sBlockCell> GetBlockCells(const cRect& within);
+    cRect GetVisibleCells();
     bool IsInsideMap(int row, int column) const;
     // Where cells (columns and rows, right and bottom exclusive) lie in the client area: the
     // one mapping of cells to pixels that the preview and the selection's outline follow.

@@ -77,7 +77,7 @@ std::vector<sCellChange> cBrelMapWindow::FillAtCursor() {
     const cRect extent = GetStampCells();
     if (tileSet.GetCount() == 0 || !extent.IsValid()) return {};
     std::vector<int> indices(static_cast<std::size_t>(extent.Width()) * extent.Height(), -1);
-    for (const sBlockCell& cell : GetBlockCells()) {
+    for (const sBlockCell& cell : GetBlockCells(extent)) {
         if (cell.cell.tileIndex >= tileSet.GetCount()) continue;
         indices[static_cast<std::size_t>(cell.row - extent.top) * extent.Width() + cell.column - extent.left] =
             cell.cell.tileIndex;
