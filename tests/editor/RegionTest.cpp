@@ -95,7 +95,10 @@ TEST_F(RegionTest, RightDragOverAPaletteBlockShowsItAndStampsWholeCells) {
 
 TEST_F(RegionTest, CutMovedByPasteAndTwoUndosRestoreTheMap) {
     SelectStampTile();
-    script_.Then([] { LayMixedCells(); });
+    script_.Then([] {
+        LayMixedCells();
+        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_PASTE)) << "no cells on the clipboard";
+    });
     DragCells(script_, Button::Left, MK_CONTROL, 1, 1, 2, 2);
     script_.Then([] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'X', MK_CONTROL)); })
         .Then([] {
@@ -103,6 +106,7 @@ TEST_F(RegionTest, CutMovedByPasteAndTwoUndosRestoreTheMap) {
                 for (int column = 1; column <= 2; ++column) EXPECT_EQ(*Map().CellAt(row, column), kErased);
             EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "51,52\n61,62\n");
             EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(kCellsType));
+            EXPECT_TRUE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_PASTE));
         })
         .Then([] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'V', MK_CONTROL)); });
     ClickMapCell(6, 6);  // a 2 × 2 block: rows 5-6, columns 5-6
@@ -189,6 +193,7 @@ TEST_F(RegionTest, MalformedClipboardCellsAreRefused) {
             auto* data = new QMimeData;
             data->setData(kCellsType, c.bytes);
             QGuiApplication::clipboard()->setMimeData(data);
+            EXPECT_TRUE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_PASTE)) << "cells of another program";
             ASSERT_TRUE(testing_window::TypeKey(MapView(), 'V', MK_CONTROL));
         })
             .Then([c] {
