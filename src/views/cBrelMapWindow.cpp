@@ -33,6 +33,8 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_MOUSEMOVE:
+        // A selection whose release went elsewhere (the capture was taken away) ends here.
+        if (m_bSelecting && !(wParam & MK_LBUTTON)) EndSelection();
         if (m_bSelecting) ExtendSelection(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         OnMouseMove(m_bFilling || m_bSelecting ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
         break;
