@@ -302,6 +302,12 @@ ScreenShot DesktopSession::Screen() const {
     return shot;
 }
 
+std::string DesktopSession::ClipboardText() const {
+    bool ok = false;
+    const std::string text = Run({"xclip", "-o", "-selection", "clipboard"}, &ok);
+    return ok ? text : std::string();
+}
+
 bool DesktopSession::Shows(const std::string& title) const { return Xdo({"search", "--onlyvisible", "--name", title}); }
 
 bool DesktopSession::WaitForKeyboard(const std::string& title) const {

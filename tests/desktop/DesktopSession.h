@@ -66,6 +66,9 @@ public:
     bool DragWith(int button, const std::string& key, int x, int y, int dx, int dy) const;
 
     ScreenShot Screen() const;
+    // The plain text on the desktop's clipboard, as any program gets it (xclip); empty when
+    // there is none.
+    std::string ClipboardText() const;
     // Whether a window whose title matches this regular expression is on screen.
     bool Shows(const std::string& title) const;
     // Waits until such a window is on screen and has the keyboard.

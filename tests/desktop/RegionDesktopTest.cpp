@@ -116,9 +116,15 @@ TEST_F(RegionDesktopTest, DeleteErasesTheSelectedCells) {
     EXPECT_EQ(Save(), expected);
 }
 
+// The cells go to the X clipboard whole, for another editor, and as text for any program.
 TEST_F(RegionDesktopTest, CellsCopiedInOneEditorPasteIntoAnother) {
     ASSERT_TRUE(DragCells(1, "ctrl", 1, 1, 2, 3));
     ASSERT_TRUE(session_.Keys({"ctrl+c"}));
+    std::string rows;
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 1; column <= 3; ++column)
+            rows += std::to_string(Original(row, column).tileIndex) + (column < 3 ? "," : "\n");
+    EXPECT_TRUE(WaitFor([&] { return session_.ClipboardText() == rows; })) << session_.ClipboardText();
     ASSERT_TRUE(session_.StartSecondEditor());
     const Box second = session_.Screen().BlackBoxes().at(0);
     ASSERT_TRUE(session_.ChooseFile("t", "l", "sample.td"));
