@@ -10,10 +10,8 @@ namespace {
 
 constexpr char kCellsType[] = "application/x-zarn-map-cells";
 
-UINT CellsFormat() {
-    static const UINT format = RegisterClipboardFormatA(kCellsType);
-    return format;
-}
+// The same number for the same name every time it is asked for.
+UINT CellsFormat() { return RegisterClipboardFormatA(kCellsType); }
 
 // A block of global memory holding the bytes, for the clipboard to take.
 HGLOBAL GlobalCopy(const void* bytes, std::size_t size) {
@@ -48,7 +46,8 @@ std::string CellsAsText(const cMapGrid& cells) {
 bool CopyCellsToClipboard(HWND owner, const cMapGrid& cells) {
     const std::vector<unsigned char> block = WriteCellBlock(cells);
     const std::string text = CellsAsText(cells);
-    if (block.empty() || !CellsFormat()) return false;
+    const UINT format = CellsFormat();
+    if (block.empty() || !format) return false;
     HGLOBAL blockMemory = GlobalCopy(block.data(), block.size());
     HGLOBAL textMemory = GlobalCopy(text.c_str(), text.size() + 1);
     if (!blockMemory || !textMemory || !OpenClipboard(owner)) {
@@ -57,17 +56,18 @@ bool CopyCellsToClipboard(HWND owner, const cMapGrid& cells) {
         return false;
     }
     EmptyClipboard();
-    const bool given = Give(CellsFormat(), blockMemory);
+    const bool given = Give(format, blockMemory);
     Give(CF_TEXT, textMemory);
     CloseClipboard();
     return given;
 }
 
 bool PasteCellsFromClipboard(HWND owner, cMapGrid& cells) {
-    if (!CellsFormat() || !OpenClipboard(owner)) return false;
+    const UINT format = CellsFormat();
+    if (!format || !OpenClipboard(owner)) return false;
     bool pasted = false;
     std::string reason;
-    if (HANDLE memory = GetClipboardData(CellsFormat())) {
+    if (HANDLE memory = GetClipboardData(format)) {
         const auto* bytes = static_cast<const unsigned char*>(GlobalLock(memory));
         pasted = bytes && ReadCellBlock(bytes, GlobalSize(memory), cells, reason);
         GlobalUnlock(memory);
@@ -76,4 +76,7 @@ bool PasteCellsFromClipboard(HWND owner, cMapGrid& cells) {
     return pasted;
 }
 
-bool ClipboardHoldsCells() { return CellsFormat() && IsClipboardFormatAvailable(CellsFormat()); }
+bool ClipboardHoldsCells() {
+    const UINT format = CellsFormat();
+    return format && IsClipboardFormatAvailable(format);
+}
