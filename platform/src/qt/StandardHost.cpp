@@ -220,14 +220,13 @@ void StandardHost::UpdateAcceptFiles() {
 }
 
 ClientPlace StandardHost::Place() const {
-    return {frame_ ? frame_->Client()->viewport() : nullptr, window_.clientWidth, window_.clientHeight};
+    if (!frame_) return {};
+    return {frame_->Client()->viewport(), frame_->Client()->Pixels(), window_.clientWidth, window_.clientHeight};
 }
-
-void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
 
 bool StandardHost::ClientPixels(PixelBuffer* out) { return ClientBacking(Place(), out); }
 
-void StandardHost::DrawClientPixels(const RECT& area, const PartDrawer& draw) { DrawClientBacking(Place(), area, draw); }
+void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
 
 void StandardHost::GrabMouse(bool grab) {
     if (!frame_) return;
