@@ -117,6 +117,26 @@ TEST_F(DesktopTest, MovedThumbViewKeepsItsSize) {
     EXPECT_EQ(moved.height, thumb_.height);
 }
 
+TEST_F(DesktopTest, MaximisedThenRestoredThumbViewKeepsItsSize) {
+    ASSERT_TRUE(session_.Click(thumb_.left + thumb_.width / 2, thumb_.top - 8, 2));
+    Box maximised;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
+        if (!boxes.empty()) maximised = boxes.front();
+        return maximised.width > 3 * thumb_.width;
+    }));
+    // The maximised view's icon sits at the left of the main window's menu bar, above its content.
+    ASSERT_TRUE(session_.ClickMenu(8, maximised.top - 10, "r"));
+    Box restored;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const Box& box : session_.Screen().BlackBoxes())
+            if (box.left == thumb_.left && box.top == thumb_.top) restored = box;
+        return restored.width > 0;
+    }));
+    EXPECT_EQ(restored.width, thumb_.width);
+    EXPECT_EQ(restored.height, thumb_.height);
+}
+
 TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
     struct Dialog {
         const char* menu;

@@ -107,6 +107,10 @@ void StandardHost::MakeCaptionedChild(QtHost& parent) {
     sub->setWidget(frame_);
     sub->setWindowFlags(CaptionFlags(window_.style));
     sub->setStyle(CaptionStyle::Shared());
+    // Without a minimum of its own, a maximised sub-window is restored no narrower than its
+    // size hint, which the caption makes wider than a narrow view (the thumbnail); with one it
+    // comes back at the size the program gave it.
+    sub->setMinimumSize(1, 1);
     if (QMdiArea* area = parent.ChildArea())
         area->addSubWindow(sub);
     else
