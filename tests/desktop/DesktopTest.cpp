@@ -137,6 +137,16 @@ TEST_F(DesktopTest, MaximisedThenRestoredThumbViewKeepsItsSize) {
     EXPECT_EQ(restored.height, thumb_.height);
 }
 
+TEST_F(DesktopTest, FirstClickOnTheMaximiseButtonAfterOneOnTheCaptionTakes) {
+    ASSERT_TRUE(session_.Click(map_.left + map_.width / 2, map_.top - 12));
+    // The maximise button, second from the caption's right end, beside the vertical scroll bar.
+    ASSERT_TRUE(session_.Click(map_.left + map_.width - 18, map_.top - 12));
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
+        return !boxes.empty() && boxes.front().width > 3 * map_.width;
+    }));
+}
+
 TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
     struct Dialog {
         const char* menu;

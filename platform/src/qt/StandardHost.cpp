@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QMenuBar>
 
 namespace platform {
@@ -53,6 +54,23 @@ protected:
 
 private:
     HWND window_;
+};
+
+// A view's captioned sub-window. Qt finds the caption button under a press from the pointer's
+// last move, and under a window manager (openbox) the move onto a button just after a click on
+// the caption can go unseen: the press brings that move along first, so the first click on a
+// button after one on the caption takes.
+class CaptionedSubWindow : public ReportingWidget<QMdiSubWindow> {
+public:
+    using ReportingWidget<QMdiSubWindow>::ReportingWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QMouseEvent hover(QEvent::MouseMove, event->position(), event->scenePosition(), event->globalPosition(),
+                          Qt::NoButton, Qt::NoButton, event->modifiers());
+        QMdiSubWindow::mouseMoveEvent(&hover);
+        QMdiSubWindow::mousePressEvent(event);
+    }
 };
 
 QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
@@ -102,7 +120,7 @@ void StandardHost::MakeTopLevel() {
 }
 
 void StandardHost::MakeCaptionedChild(QtHost& parent) {
-    auto* sub = new ReportingWidget<QMdiSubWindow>(window_.handle);
+    auto* sub = new CaptionedSubWindow(window_.handle);
     frame_ = new ScrollFrame(window_.handle, sub);
     sub->setWidget(frame_);
     sub->setWindowFlags(CaptionFlags(window_.style));
