@@ -8,9 +8,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <vector>
-
 namespace platform {
 
 struct DeviceContext {
