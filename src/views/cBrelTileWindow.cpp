@@ -89,6 +89,7 @@ void cBrelTileWindow::UpdateScrollRanges() {
 void cBrelTileWindow::OnPaint() {
     cRect client, screen;
     BeginViewPaint(*this, client, screen);
+    ClearBackBuffer(screen);
     if (HasTiles()) DrawTiles(screen);
     PresentView(m_Clipper, screen, ShowSystemError);
 }

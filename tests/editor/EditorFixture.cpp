@@ -35,7 +35,7 @@ int EditorFixture::RunEditor() {
     return WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL);
 }
 
-void EditorFixture::LoadSampleTiles() { ChooseFile(kTileLoad, "sample.td"); }
+void EditorFixture::LoadSampleTiles() { ChooseFile(ID_TILE_LOAD, "sample.td"); }
 
 void EditorFixture::ChooseFile(UINT command, const std::string& path) {
     script_.Then([command] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), command)); })
@@ -74,7 +74,7 @@ void EditorFixture::StrokeAlongRow(int row, int from, int to) {
 }
 
 void EditorFixture::LoadDiscarding(const std::string& path) {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapLoad)); })
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_LOAD)); })
         .Then([] { AnswerSaveQuestion(IDNO); })
         .Then([path] { ASSERT_TRUE(testing_dialog::AnswerFileDialog(path)); });
 }
@@ -82,7 +82,7 @@ void EditorFixture::LoadDiscarding(const std::string& path) {
 void EditorFixture::ResizeTo(const std::string& width, const std::string& height) {
     constexpr int kResizeWidth = 1002;
     constexpr int kResizeHeight = 1003;
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapResize)); }).Then([width, height] {
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_RESIZE)); }).Then([width, height] {
         HWND dialog = testing_dialog::OpenDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(testing_dialog::ItemText(dialog, kResizeWidth), std::to_string(Map().GetWidth()));
@@ -93,7 +93,7 @@ void EditorFixture::ResizeTo(const std::string& width, const std::string& height
 }
 
 void EditorFixture::Exit() {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); }).Then([] {
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT)); }).Then([] {
         if (!testing_window::OpenMessageBoxes().empty()) AnswerSaveQuestion(IDNO);
     });
 }

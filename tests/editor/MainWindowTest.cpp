@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, RefusedSizeShowsAnErrorAndKeepsTheMap) {
 
 TEST_F(MainWindowTest, CommandsFromAcceleratorsAndUnusedEntriesDoNothing) {
     script_.Then([] {
-        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(kMapResize, 1), 0);
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(ID_MAP_RESIZE, 1), 0);
         SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40007, 0), 0);
         SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40011, 0), 0);
         SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40016, 0), 0);
@@ -65,7 +65,7 @@ TEST_P(ShutdownTest, EndsWithCodeZeroAndEverythingReleased) {
         if (GetParam().closeBox)
             ASSERT_TRUE(testing_window::CloseWithCloseBox(Main()));
         else
-            ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit));
+            ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT));
     });
     EXPECT_EQ(RunEditor(), 0);
     EXPECT_FALSE(script_.RanOut());

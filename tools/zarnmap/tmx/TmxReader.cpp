@@ -11,12 +11,13 @@
 #include "Tool/support/LoadReasons.h"
 #include "Tool/support/cFile.h"
 #include "TmxLayerData.h"
+#include "Tool/tiles/cTileSet.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTileSide = 32;
+constexpr int kTileSide = cTileSet::TileSize;
 constexpr int kMaxSide = 0xFFFF;
 
 std::string Std(QStringView text) { return text.toString().toStdString(); }
