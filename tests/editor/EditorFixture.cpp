@@ -3,6 +3,7 @@
 #include "Tool/map/cTileMap.h"
 #include "Tool/tiles/cTileSet.h"
 #include "app/cBrelApp.h"
+#include "support/EditorRun.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,27 +14,17 @@ namespace editor_test {
 namespace fs = std::filesystem;
 
 void EditorFixture::SetUp() {
-    char pattern[] = "/tmp/zarn-editor-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
     const fs::path samples = test_support::SamplesFolder();
     for (const char* name : {"sample.td", "terrain.bmp", "buildings.bmp", "sample.map"})
-        fs::copy_file(samples / name, fs::path(folder_) / name);
+        fs::copy_file(samples / name, fs::path(folder_.Path()) / name);
     previousFolder_ = fs::current_path();
-    fs::current_path(folder_);
+    fs::current_path(folder_.Path());
 }
 
-void EditorFixture::TearDown() {
-    fs::current_path(previousFolder_);
-    std::error_code ignored;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder_, ignored);
-}
+void EditorFixture::TearDown() { fs::current_path(previousFolder_); }
 
-int EditorFixture::RunEditor() {
-    char commandLine[] = "";
-    return WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL);
-}
+int EditorFixture::RunEditor() { return test_support::RunEditorMain(""); }
 
 void EditorFixture::LoadSampleTiles() { ChooseFile(ID_TILE_LOAD, "sample.td"); }
 

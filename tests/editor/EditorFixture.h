@@ -56,12 +56,12 @@ protected:
     // question; the run then ends with its code.
     void Exit();
 
-    std::string Scratch(const std::string& name) const { return folder_ + "/" + name; }
+    std::string Scratch(const std::string& name) const { return folder_.Path(name); }
 
     testing_window::Script script_;
 
 private:
-    std::string folder_;
+    test_support::TempFolder folder_;
     std::string previousFolder_;
 };
 

@@ -68,8 +68,9 @@ TEST_F(MapFileTest, FailedSaveKeepsThePreviousFileAndLeavesNoPartialOne) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited;
     getrlimit(RLIMIT_FSIZE, &unlimited);
-    script_.Then([] {
-        rlimit small = {100, 100};
+    // Only the soft limit: the hard one could not be raised back without the privilege to.
+    script_.Then([&] {
+        rlimit small = {100, unlimited.rlim_max};
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_SAVE));
     })
