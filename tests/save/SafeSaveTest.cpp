@@ -219,7 +219,8 @@ TEST_P(SafeSaveLongFolderTest, SavesWhereverTheWholePathFits) {
     std::string folder = folder_;
     while (static_cast<int>(folder.size()) < GetParam()) {
         const int room = GetParam() - static_cast<int>(folder.size()) - 1;
-        folder += "/" + std::string(std::min(room, 100), 'd');
+        folder += '/';
+        folder.append(std::min(room, 100), 'd');
         ASSERT_TRUE(fs::create_directory(folder));
     }
     ASSERT_EQ(static_cast<int>(folder.size()), GetParam());
