@@ -15,8 +15,8 @@
 
 #include "EditorMain.h"
 #include "MemcpyBaseline.h"
-#include "Tool/cTileMap.h"
-#include "cBrelApp.h"
+#include "Tool/map/cTileMap.h"
+#include "app/cBrelApp.h"
 #include "support/TestFiles.h"
 
 namespace {

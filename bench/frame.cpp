@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "EditorMain.h"
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 #include "XSession.h"
-#include "cBrelApp.h"
+#include "app/cBrelApp.h"
 #include "support/TestFiles.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "DisplayScene.h"
 #include "MemcpyBaseline.h"
 #include "SceneMain.h"
-#include "Tool/cClipper.h"
-#include "Tool/cDisplay.h"
+#include "Tool/graphics/cClipper.h"
+#include "Tool/graphics/cDisplay.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // is measured beside a yardstick that keeps the same changed cells in the least room they
 // can take (a bare list of position and old value per stroke), in one run, with the
 // repetitions interleaved. Memory is the heap the strokes leave held (mallinfo2).
-#include "Tool/cTileMap.h"
-#include "cMapHistory.h"
+#include "Tool/map/cTileMap.h"
+#include "edit/cMapHistory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 // first 10 x 10 map) is also timed in a fresh process each time, whose heap has no freed block
 // to reuse, beside reading the file into a new buffer in a fresh process; only the load or the
 // read itself is timed, inside the child.
-#include "SafeSave.h"
-#include "Tool/cFile.h"
-#include "Tool/cTileMap.h"
-#include "cBrelMapWindow.h"
+#include "Tool/support/SafeSave.h"
+#include "Tool/support/cFile.h"
+#include "Tool/map/cTileMap.h"
+#include "views/cBrelMapWindow.h"
 #include "support/TestFiles.h"
 
 #include <benchmark/benchmark.h>

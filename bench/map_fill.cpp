@@ -1,8 +1,8 @@
 // Shift+click fills of a 1024 x 1024 map beside a yardstick that does the same writing
 // without the search: every cell written once, row by row, and recorded as the fill records
 // its changes. The fill must stay well under a frame (16 ms).
-#include "MapFill.h"
-#include "Tool/cTileMap.h"
+#include "edit/MapFill.h"
+#include "Tool/map/cTileMap.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,8 +14,8 @@
 #include "DisplayScene.h"
 #include "MemcpyBaseline.h"
 #include "SceneMain.h"
-#include "Tool/cDisplay.h"
-#include "Tool/cTileMap.h"
+#include "Tool/graphics/cDisplay.h"
+#include "Tool/map/cTileMap.h"
 #include "support/BmpBuilder.h"
 #include "support/TestFiles.h"
 

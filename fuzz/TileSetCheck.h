@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Tool/cRect.h"
-#include "Tool/cTileSet.h"
+#include "Tool/geometry/cRect.h"
+#include "Tool/tiles/cTileSet.h"
 
 namespace fuzz {
 

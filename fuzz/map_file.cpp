@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "Tool/cFile.h"
-#include "Tool/cTileMap.h"
+#include "Tool/support/cFile.h"
+#include "Tool/map/cTileMap.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "TileSetCheck.h"
-#include "Tool/cPictureSet.h"
+#include "Tool/tiles/cPictureSet.h"
 
 namespace {
 

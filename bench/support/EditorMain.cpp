@@ -4,7 +4,7 @@
 
 #include <platform_testing.h>
 
-#include "cBrelApp.h"
+#include "app/cBrelApp.h"
 
 int RunBenchmarksInEditor(bool (*prepare)()) {
     int status = 0;

@@ -2,7 +2,7 @@
 // instance (its Run returns at once) and with the program's resources registered.
 #pragma once
 
-#include "Tool/cApp.h"
+#include "Tool/window/cApp.h"
 #include "res/Resources.h"
 
 #include <resources/Registry.h>

@@ -1,7 +1,7 @@
 // cDialog through the real dialog manager: item texts and numbers, the modal run's result.
 #include "DialogTestApp.h"
 
-#include "Tool/cDialog.h"
+#include "Tool/window/cDialog.h"
 #include "res/ResourceIds.h"
 
 #include <platform_testing.h>

@@ -1,8 +1,8 @@
 // The help and about boxes, and the icon they and the main window show.
 #include "DialogTestApp.h"
 
-#include "cAboutDialog.h"
-#include "cHelpDialog.h"
+#include "dialogs/cAboutDialog.h"
+#include "dialogs/cHelpDialog.h"
 #include "res/HelpText.h"
 #include "res/ResourceIds.h"
 

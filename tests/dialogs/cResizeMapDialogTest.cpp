@@ -1,7 +1,7 @@
 // The resize dialog run the way the main window runs it, worked by the scripted user.
 #include "DialogTestApp.h"
 
-#include "cResizeMapDialog.h"
+#include "dialogs/cResizeMapDialog.h"
 #include "res/ResourceIds.h"
 
 #include <platform_testing.h>

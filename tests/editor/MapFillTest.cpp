@@ -1,6 +1,6 @@
 // The fill over the cell grid alone: which cells it reaches, what it writes, what it reports.
-#include "MapFill.h"
-#include "Tool/cTileMap.h"
+#include "edit/MapFill.h"
+#include "Tool/map/cTileMap.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // recomposed matches a full repaint (black where a cell names no tile or the map ends).
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 namespace editor_test {
 namespace {

@@ -2,8 +2,8 @@
 // stamp by click and drag, and the thumbnail following each finished stroke.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
-#include "cBrelAppWindow.h"
+#include "Tool/map/cTileMap.h"
+#include "app/cBrelAppWindow.h"
 
 namespace editor_test {
 namespace {
@@ -154,7 +154,7 @@ TEST_F(MapViewTest, SecondPressOfADoubleClickDoesNotStamp) {
 
 TEST_F(MapViewTest, ScrolledToTheEndOneEmptyColumnShows) {
     LoadSampleTiles();
-    ChooseFile(kMapLoad, "sample.map");  // 40 x 30
+    ChooseFile(ID_MAP_LOAD, "sample.map");  // 40 x 30
     script_.Then([] { ASSERT_TRUE(testing_window::DragThumb(MapView(), SB_HORZ, 1000)); }).Then([] {
         RECT client;
         GetClientRect(MapView(), &client);

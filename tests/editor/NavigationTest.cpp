@@ -2,7 +2,7 @@
 // map view's keys, and the thumbnail steering the map view.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 namespace editor_test {
 namespace {
@@ -24,7 +24,7 @@ protected:
             for (int column = 0; column < kBigWidth; ++column) indices.push_back(BigIndex(row, column));
         WriteBytes(Scratch("big.map"), MapBytes(kBigWidth, kBigHeight, indices));
         LoadSampleTiles();
-        ChooseFile(kMapLoad, "big.map");
+        ChooseFile(ID_MAP_LOAD, "big.map");
     }
 };
 

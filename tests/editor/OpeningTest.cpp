@@ -2,8 +2,8 @@
 // its window. Either way they load as the Load commands load them, error boxes included.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
-#include "Tool/cTileSet.h"
+#include "Tool/map/cTileMap.h"
+#include "Tool/tiles/cTileSet.h"
 
 #include <filesystem>
 

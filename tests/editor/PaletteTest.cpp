@@ -2,7 +2,7 @@
 // menu, rubber-band drags and the selection they make, and the brightened selected tiles.
 #include "EditorFixture.h"
 
-#include "Tool/cTileSet.h"
+#include "Tool/tiles/cTileSet.h"
 
 namespace editor_test {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using PaletteTest = EditorFixture;
 
 TEST_F(PaletteTest, TileMenuLoadsTheTileSetThroughTheOpenDialog) {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kTileLoad)); })
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_TILE_LOAD)); })
         .Then([] {
             testing_dialog::FileDialogInfo info;
             ASSERT_TRUE(testing_dialog::OpenFileDialog(&info));

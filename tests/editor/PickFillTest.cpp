@@ -2,7 +2,7 @@
 // in the running editor.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 #include "support/TestRects.h"
 
 namespace editor_test {

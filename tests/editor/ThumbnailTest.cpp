@@ -3,7 +3,7 @@
 // beyond the map, cells without a tile letting the squares before them show, and black beyond.
 #include "EditorFixture.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // manager makes the surfaces.
 #include "editor/EditorFixture.h"
 
-#include "Tool/cPictureSet.h"
+#include "Tool/tiles/cPictureSet.h"
 
 #include <ddraw.h>
 

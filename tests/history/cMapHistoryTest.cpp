@@ -1,7 +1,7 @@
 // The map history on its own: what one step holds, when the map counts as modified, and the
 // file a load or a save ties the map to.
-#include "cMapHistory.h"
-#include "Tool/cTileMap.h"
+#include "edit/cMapHistory.h"
+#include "Tool/map/cTileMap.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <ddraw.h>
 
-#include "Tool/cDisplay.h"
+#include "Tool/graphics/cDisplay.h"
 
 namespace test_support {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Tool/cRect.h"
+#include "Tool/geometry/cRect.h"
 
 namespace test_support {
 

@@ -1,4 +1,4 @@
-#include "Tool/cRect.h"
+#include "Tool/geometry/cRect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The blend's pixel loops, plain and AVX2, against the three-table computation written out
 // here: every source value, varied destinations, both layouts, every mode, rows of many
 // widths with gaps between them that must stay untouched.
-#include "Tool/BlendRows.h"
+#include "Tool/graphics/BlendRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Tool/cDisplay.h"
+#include "Tool/graphics/cDisplay.h"
 
 #include <gtest/gtest.h>
 

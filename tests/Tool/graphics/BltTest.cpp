@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GraphicsFixture.h"
-#include "Tool/Assert.h"
-#include "Tool/DrawShadowText.h"
+#include "Tool/support/Assert.h"
+#include "Tool/graphics/DrawShadowText.h"
 #include "support/TestRects.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Tool/Diagnostics.h"
+#include "Tool/support/Diagnostics.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "Tool/cDisplay.h"
+#include "Tool/graphics/cDisplay.h"
 
 class GraphicsTest : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "GraphicsFixture.h"
-#include "Tool/cFile.h"
+#include "Tool/support/cFile.h"
 #include "support/TestRects.h"
 #include "support/TestFiles.h"
 

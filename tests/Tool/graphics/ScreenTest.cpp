@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GraphicsFixture.h"
-#include "Tool/Diagnostics.h"
-#include "Tool/cClipper.h"
+#include "Tool/support/Diagnostics.h"
+#include "Tool/graphics/cClipper.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "MapTestFiles.h"
 
-#include "Tool/cFile.h"
+#include "Tool/support/cFile.h"
 
 #include <gtest/gtest.h>
 

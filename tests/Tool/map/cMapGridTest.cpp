@@ -1,7 +1,7 @@
 #include "CellMemoryWatch.h"
 
-#include "Tool/cMapGrid.h"
-#include "Tool/cTileMap.h"
+#include "Tool/map/cMapGrid.h"
+#include "Tool/map/cTileMap.h"
 
 #include <gtest/gtest.h>
 

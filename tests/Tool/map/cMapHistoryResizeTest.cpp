@@ -1,8 +1,8 @@
 // A resize through the map history when memory runs out: the map keeps its cells, so the
 // steps recorded before still find the cells they name.
 #include "CellMemoryWatch.h"
-#include "Tool/cTileMap.h"
-#include "cMapHistory.h"
+#include "Tool/map/cTileMap.h"
+#include "edit/cMapHistory.h"
 
 #include <gtest/gtest.h>
 

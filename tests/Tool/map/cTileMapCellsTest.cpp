@@ -1,6 +1,6 @@
 #include "CellMemoryWatch.h"
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 #include <gtest/gtest.h>
 

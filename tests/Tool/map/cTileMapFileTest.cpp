@@ -1,8 +1,8 @@
 #include "CellMemoryWatch.h"
 #include "MapTestFiles.h"
 
-#include "Tool/cFile.h"
-#include "Tool/cTileMap.h"
+#include "Tool/support/cFile.h"
+#include "Tool/map/cTileMap.h"
 
 #include <gtest/gtest.h>
 

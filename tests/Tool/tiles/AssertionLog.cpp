@@ -1,6 +1,6 @@
 #include "Tool/tiles/AssertionLog.h"
 
-#include "Tool/Assert.h"
+#include "Tool/support/Assert.h"
 
 namespace {
 

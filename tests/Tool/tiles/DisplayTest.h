@@ -9,7 +9,7 @@
 
 #include <list>
 
-#include "Tool/cPicture.h"
+#include "Tool/graphics/cPicture.h"
 
 class DisplayTest : public ::testing::Test {
 protected:

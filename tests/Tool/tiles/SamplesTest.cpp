@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "Tool/cFile.h"
-#include "Tool/cTileMap.h"
+#include "Tool/support/cFile.h"
+#include "Tool/map/cTileMap.h"
 #include "Tool/tiles/DisplayTest.h"
 #include "support/TestFiles.h"
 

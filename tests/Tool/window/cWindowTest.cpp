@@ -1,5 +1,5 @@
-#include "Tool/cApp.h"
-#include "Tool/cWindow.h"
+#include "Tool/window/cApp.h"
+#include "Tool/window/cWindow.h"
 
 #include <platform_testing.h>
 #include <resources/MenuTemplate.h>

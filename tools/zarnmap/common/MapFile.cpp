@@ -1,7 +1,7 @@
 #include "MapFile.h"
 
 #include "Report.h"
-#include "Tool/ReadMapFile.h"
+#include "Tool/map/ReadMapFile.h"
 
 namespace {
 

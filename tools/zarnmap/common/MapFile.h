@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 // False, with the reason in `problem` ("MAP.map: ..."), when the editor would refuse the file
 // (or the stream).

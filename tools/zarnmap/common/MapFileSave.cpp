@@ -10,7 +10,7 @@
 
 #include "MapPath.h"
 #include "Report.h"
-#include "Tool/cFile.h"
+#include "Tool/support/cFile.h"
 
 namespace {
 

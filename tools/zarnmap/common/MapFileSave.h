@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 // False, with the reason in `problem` ("OUT.map: ..."), when the file cannot be written whole;
 // nothing is left under the path then.

@@ -1,6 +1,6 @@
 #include "MapPath.h"
 
-#include "Tool/cFile.h"
+#include "Tool/support/cFile.h"
 
 bool FitsMapPath(const std::string& path, std::string& problem) {
     if (path.size() <= cFile::MaxPathLength) return true;

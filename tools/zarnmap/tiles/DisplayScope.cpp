@@ -2,10 +2,7 @@
 
 #include <windows.h>
 
-#include "Tool/cDisplay.h"
-
-// The program's display manager; zarnmap has no application object to come before it.
-cDisplay g_Display;
+#include "Tool/graphics/cDisplay.h"
 
 DisplayScope::DisplayScope()
     : m_Up(g_Display.Init(nullptr) && g_Display.SetCooperativeLevel(DDSCL_NORMAL) &&

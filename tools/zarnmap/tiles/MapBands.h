@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "TileAtlas.h"
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 // About this many bytes a band: large writes, and rows that stay in the cache.
 constexpr std::size_t kBandBytes = 4 << 20;

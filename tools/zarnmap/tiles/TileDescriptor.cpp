@@ -1,7 +1,7 @@
 #include "TileDescriptor.h"
 
 #include "Report.h"
-#include "Tool/cPicture.h"
+#include "Tool/graphics/cPicture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Tool/cTileSet.h"
+#include "Tool/tiles/cTileSet.h"
 
 // False, with the reason in `problem` ("TILES.td: ..."), when the editor would refuse it.
 bool LoadTileDescriptor(const std::string& path, cTileSet& tileSet, std::string& problem);

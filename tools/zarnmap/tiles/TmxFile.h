@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TileDescriptor.h"
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 // `imageSources` holds, for each sheet, its image path as the TMX file refers to it.
 bool WriteTmx(const std::string& path, const cTileMap& map, const std::vector<TileSheet>& sheets,

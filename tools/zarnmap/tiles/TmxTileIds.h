@@ -9,7 +9,7 @@
 
 #include "TileDescriptor.h"
 #include "TmxReader.h"
-#include "Tool/cTileMap.h"
+#include "Tool/map/cTileMap.h"
 
 // The index an empty cell gets: the highest a cell holds, which names no tile of any tile set
 // with fewer tiles, and which tmx writes back as 0.

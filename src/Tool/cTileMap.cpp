@@ -1,3 +1,0 @@
-#include "Tool/cTileMap.h"
-
-void cTileMap::Free() { cMapGrid::Free(); }

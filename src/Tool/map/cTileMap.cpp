@@ -1,0 +1,3 @@
+#include "Tool/map/cTileMap.h"
+
+void cTileMap::Free() { cMapGrid::Free(); }

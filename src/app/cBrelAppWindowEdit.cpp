@@ -1,0 +1,57 @@
+// The main window's Edit menu and keyboard shortcuts: undo and redo of the map's history, the
+// title with the map's file and its unsaved mark, and the shortcut commands.
+#include "app/cBrelAppWindow.h"
+
+#include "views/ViewRefresh.h"
+#include "res/MenuIds.h"
+
+namespace {
+
+constexpr char kProgramTitle[] = "Zarn Map Editor";
+
+// "first.map* - Zarn Map Editor"; a map that belongs to no file shows the program's name only.
+std::string MapTitle(const std::string& path, bool modified) {
+    if (path.empty()) return kProgramTitle;
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name + (modified ? "* - " : " - ") + kProgramTitle;
+}
+
+UINT MenuState(bool enabled) { return MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED); }
+
+}  // namespace
+
+// Both come from the menu (high word 0) and from the accelerators (high word 1).
+bool cBrelAppWindow::OnEditCommand(UINT id) {
+    switch (id) {
+    case ID_EDIT_UNDO: OnUndo(); return true;
+    case ID_EDIT_REDO: OnRedo(); return true;
+    case ID_KEY_MAP_LOAD: OnMapLoad(); return true;
+    case ID_KEY_MAP_SAVE: SaveMapToItsFile(); return true;
+    case ID_KEY_MAP_SAVE_AS: OnMapSave(); return true;
+    case ID_KEY_TILE_LOAD: OnTileLoad(); return true;
+    case ID_KEY_EXIT: OnExit(); return true;
+    default: return false;
+    }
+}
+
+void cBrelAppWindow::OnUndo() {
+    if (m_MapWindow.GetHistory().Undo()) RefreshViews(*this);
+    ShowMapState();
+}
+
+void cBrelAppWindow::OnRedo() {
+    if (m_MapWindow.GetHistory().Redo()) RefreshViews(*this);
+    ShowMapState();
+}
+
+void cBrelAppWindow::OnExit() {
+    if (ConfirmDiscard()) PostQuitMessage(0);
+}
+
+void cBrelAppWindow::ShowMapState() {
+    const cMapHistory& history = m_MapWindow.GetHistory();
+    SetWindowTextA(m_hWnd, MapTitle(history.GetPath(), history.IsModified()).c_str());
+    HMENU menu = GetMenu(m_hWnd);
+    EnableMenuItem(menu, ID_EDIT_UNDO, MenuState(history.CanUndo()));
+    EnableMenuItem(menu, ID_EDIT_REDO, MenuState(history.CanRedo()));
+}

@@ -1,0 +1,92 @@
+// The map's undo and redo steps, and the file the map belongs to with whether it differs from
+// what was last loaded or saved there. A step keeps only what it changed: the cells of a stroke
+// or a fill, the whole grid that a resize or a load replaced. Each step holds the side of the
+// change that is not in the map now, so undo and redo exchange it with the map.
+#pragma once
+
+#include "Tool/map/cMapCell.h"
+#include "Tool/map/cMapGrid.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class cTileMap;
+
+// A cell that a change turned from `before` into `after`.
+struct sCellChange {
+    int row;
+    int column;
+    cMapCell before;
+    cMapCell after;
+};
+
+class cMapHistory {
+public:
+    explicit cMapHistory(cTileMap& map);
+    ~cMapHistory();
+    cMapHistory(const cMapHistory&) = delete;
+    cMapHistory& operator=(const cMapHistory&) = delete;
+
+    // A stroke: each cell is noted before the stroke writes it; the first note of a cell keeps
+    // its value from before the stroke. EndStroke makes one step of the cells whose value
+    // changed; a stroke that changed nothing makes none.
+    void NoteCell(int row, int column);
+    void EndStroke();
+
+    // One step of cells the map already shows changed, as a fill makes them.
+    void RecordCells(const std::vector<sCellChange>& changes);
+
+    // Resizes the map as one step that keeps the grid it replaced. False, with no step and the
+    // map as it was, when the map refuses the size; the same size is no step.
+    bool Resize(int width, int height);
+
+    // The map has just taken the cells of a file loaded from `path`; `replaced` holds the grid
+    // the map had, which the step takes over. The map is then clean and belongs to `path`.
+    // A stroke must be ended before the map takes the new cells.
+    void RecordLoad(cMapGrid& replaced, const std::string& path);
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // Each ends an open stroke first; false when there is nothing to undo or redo.
+    bool Undo();
+    bool Redo();
+
+    // The map was saved to `path`: it is clean and belongs to that file.
+    void MarkSaved(const std::string& path);
+    bool IsModified() const;
+    // The file the map was loaded from or last saved to; empty for a map never in a file.
+    const std::string& GetPath() const { return m_Path; }
+
+private:
+    // A cell position and the value not in the map now.
+    struct sCell {
+        std::uint16_t row;
+        std::uint16_t column;
+        cMapCell value;
+    };
+    // The file the map belongs to and the step count at which it matched that file (-1: never).
+    struct sFileState {
+        std::string path;
+        std::ptrdiff_t savedAt;
+    };
+    struct sStep {
+        std::vector<sCell> cells;
+        std::unique_ptr<cMapGrid> grid;
+        std::unique_ptr<sFileState> file;  // a load's other file state
+    };
+
+    void PushCells(const std::vector<sCellChange>& changes);
+    void Push(sStep step);
+    void Exchange(sStep& step);
+
+    cTileMap& m_Map;
+    std::vector<sStep> m_Steps;
+    std::size_t m_Done = 0;  // steps [0, m_Done) are in the map
+    std::string m_Path;
+    std::ptrdiff_t m_SavedAt = 0;
+    std::unordered_map<std::uint32_t, cMapCell> m_Stroke;  // cell key -> value before the stroke
+};
