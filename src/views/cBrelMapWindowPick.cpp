@@ -7,6 +7,7 @@
 #include "edit/MapPick.h"
 #include "edit/MapRegion.h"
 #include "app/cBrelApp.h"
+#include "views/cBrelTileWindow.h"
 
 #include <algorithm>
 

@@ -34,7 +34,6 @@ public:
     // Selects nothing: the map view stamps cells that are none of the palette's blocks.
     void ShowNoSelection();
     void UpdateScrollRanges();
-    int HitTest(int x, int y);
     void DrawDragRect(cRect rect);
 
 private:
