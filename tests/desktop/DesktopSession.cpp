@@ -186,6 +186,10 @@ std::vector<std::string> DesktopSession::EditorEnvironment() const {
     if (display_kind_ == Display::Weston) {
         environment.push_back("WAYLAND_DISPLAY=" + std::string(kWestonSocket));
         environment.push_back("QT_QPA_PLATFORM=wayland");
+        // The editor draws into shared memory and needs no EGL. Qt's EGL integration leaves a
+        // block at exit that only a library unloaded by then held, which the leak checker
+        // reports whenever no stale pointer on the stack happens to hide it.
+        environment.push_back("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none");
         return environment;
     }
     environment.push_back("DISPLAY=" + display_);
