@@ -22,4 +22,4 @@ LRESULT cBrelDrawBoxWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) 
     return DefaultProc(message, wParam, lParam);
 }
 
-void cBrelDrawBoxWindow::UpdateScrollRanges() { cBrelMapWindow::SetMapScrollRanges(*this, m_TileMap); }
+void cBrelDrawBoxWindow::UpdateScrollRanges() { cBrelMapWindow::SetMapScrollRanges(*this, m_TileMap, cTileSet::TileSize); }

@@ -1,0 +1,157 @@
+#include "views/ZoomedMapDraw.h"
+
+#include "Tool/graphics/cDisplay.h"
+#include "Tool/map/cTileMap.h"
+#include "Tool/tiles/cScaledTiles.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// One row of pixels of consecutive cells: each cell's tile row, at `rowOffset` bytes into its
+// tile, written `repeat` times per pixel (1 below and at 100 %).
+struct sCellRow {
+    const BYTE* const* tiles;
+    std::size_t rowOffset;
+    int pixelBytes;
+    int repeat;
+    int sourceSide;  // pixels of a tile row
+};
+
+// A fixed size lets the compiler make each cell's copy a few moves.
+template <std::size_t Bytes>
+void CopyCells(BYTE* out, const sCellRow& row, int count) {
+    for (int i = 0; i < count; ++i, out += Bytes) std::memcpy(out, row.tiles[i] + row.rowOffset, Bytes);
+}
+
+template <class Pixel>
+void ExpandCells(BYTE* out, const sCellRow& row, int count) {
+    Pixel* to = reinterpret_cast<Pixel*>(out);
+    for (int i = 0; i < count; ++i) {
+        const Pixel* from = reinterpret_cast<const Pixel*>(row.tiles[i] + row.rowOffset);
+        for (int x = 0; x < row.sourceSide; ++x, to += row.repeat) std::fill_n(to, row.repeat, from[x]);
+    }
+}
+
+void WriteCells(BYTE* out, const sCellRow& row, int count) {
+    if (row.repeat > 1) {
+        if (row.pixelBytes == 1) return ExpandCells<std::uint8_t>(out, row, count);
+        if (row.pixelBytes == 2) return ExpandCells<std::uint16_t>(out, row, count);
+        return ExpandCells<std::uint32_t>(out, row, count);
+    }
+    switch (static_cast<std::size_t>(row.sourceSide) * row.pixelBytes) {
+    case 1: return CopyCells<1>(out, row, count);
+    case 2: return CopyCells<2>(out, row, count);
+    case 4: return CopyCells<4>(out, row, count);
+    case 8: return CopyCells<8>(out, row, count);
+    case 16: return CopyCells<16>(out, row, count);
+    case 32: return CopyCells<32>(out, row, count);
+    case 64: return CopyCells<64>(out, row, count);
+    case 128: return CopyCells<128>(out, row, count);
+    default:
+        for (int i = 0; i < count; ++i)
+            std::memcpy(out + static_cast<std::size_t>(i) * row.sourceSide * row.pixelBytes,
+                        row.tiles[i] + row.rowOffset, static_cast<std::size_t>(row.sourceSide) * row.pixelBytes);
+    }
+}
+
+// The client columns from `left` to `right` (exclusive) of one row, the first of them in the
+// cell at `first`: whole cells are written in place, a cut cell at either end through `cut`.
+void WriteRow(BYTE* out, const sCellRow& row, int cell, int left, int right, std::vector<BYTE>& cut) {
+    const int first = left / cell;
+    const int last = (right - 1) / cell;
+    const std::size_t pixel = static_cast<std::size_t>(row.pixelBytes);
+    auto writeCut = [&](int k, BYTE* at) {
+        const int start = (first + k) * cell;
+        const int from = std::max(left, start), to = std::min(right, start + cell);
+        sCellRow one = row;
+        one.tiles = row.tiles + k;
+        WriteCells(cut.data(), one, 1);
+        std::memcpy(at, cut.data() + (from - start) * pixel, (to - from) * pixel);
+        return at + (to - from) * pixel;
+    };
+    const bool cutHead = left % cell != 0, cutTail = right % cell != 0;
+    if (first == last && (cutHead || cutTail)) {
+        writeCut(0, out);
+        return;
+    }
+    int k = 0;
+    if (cutHead) out = writeCut(k++, out);
+    const int whole = last - first + 1 - k - (cutTail ? 1 : 0);
+    sCellRow run = row;
+    run.tiles = row.tiles + k;
+    WriteCells(out, run, whole);
+    out += static_cast<std::size_t>(whole) * cell * pixel;
+    if (cutTail) writeCut(last - first, out);
+}
+
+// The tiles of the cells of map row `row` from `column` on, black outside the map.
+void RowTiles(cTileMap& map, const cScaledTiles& tiles, int side, int row, int column, std::vector<const BYTE*>& out) {
+    const BYTE* black = tiles.GetTile(-1, side);
+    std::fill(out.begin(), out.end(), black);
+    if (row < 0 || row >= map.GetHeight()) return;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const int c = column + static_cast<int>(k);
+        if (c >= 0 && c < map.GetWidth()) out[k] = tiles.GetTile(map.CellAt(row, c)->tileIndex, side);
+    }
+}
+
+}  // namespace
+
+bool DrawZoomedMap(cTileMap& map, cScaledTiles& tiles, const sMapPlacement& place, const cRect& damaged) {
+    const int tileSide = map.GetTileSet().GetTileWidth();
+    const int side = std::min(place.cell, tileSide);
+    if (!tiles.Prepare(map.GetTileSet(), side)) return false;
+    cPicture& backBuffer = g_Display.GetBackBuffer();
+    cRect area = damaged;
+    cRect bounds;
+    bounds.Set(0, 0, backBuffer.GetWidth(), backBuffer.GetHeight());
+    if (!bounds.Clip(area)) return true;
+    BYTE* bits = static_cast<BYTE*>(backBuffer.Lock(&area, DDLOCK_WAIT));
+    if (!bits) return false;
+    const int pitch = backBuffer.GetPitch();
+    const int pixelBytes = tiles.GetPixelBytes();
+    const std::size_t rowBytes = static_cast<std::size_t>(area.Width()) * pixelBytes;
+    const int left = area.left - place.screen.left, right = area.right - place.screen.left;
+    const int firstColumn = left / place.cell;
+    std::vector<const BYTE*> rowTiles(static_cast<std::size_t>((right - 1) / place.cell - firstColumn + 1));
+    std::vector<BYTE> cut(static_cast<std::size_t>(place.cell) * pixelBytes);
+    const int repeat = place.cell / side;
+    sCellRow cellRow = {rowTiles.data(), 0, pixelBytes, repeat, side};
+    int tilesRow = -1, drawnRow = -1, drawnLine = -1;
+    for (int y = area.top; y < area.bottom; ++y) {
+        BYTE* out = bits + static_cast<std::ptrdiff_t>(y - area.top) * pitch;
+        const int clientY = y - place.screen.top;
+        const int row = place.posV + clientY / place.cell;
+        const int line = clientY % place.cell / repeat;
+        if (row == drawnRow && line == drawnLine) {
+            std::memcpy(out, out - pitch, rowBytes);
+            continue;
+        }
+        if (row != tilesRow) RowTiles(map, tiles, side, row, place.posH + firstColumn, rowTiles);
+        tilesRow = row;
+        cellRow.rowOffset = static_cast<std::size_t>(line) * side * pixelBytes;
+        WriteRow(out, cellRow, place.cell, left, right, cut);
+        drawnRow = row;
+        drawnLine = line;
+    }
+    backBuffer.Unlock();
+    return true;
+}
+
+bool WriteZoomedTile(cTileMap& map, cScaledTiles& tiles, int index, int cell, BYTE* bits, int pitch) {
+    const int side = std::min(cell, map.GetTileSet().GetTileWidth());
+    if (!tiles.Prepare(map.GetTileSet(), side)) return false;
+    const BYTE* tile = tiles.GetTile(index, side);
+    std::vector<BYTE> cut;
+    const int repeat = cell / side;
+    sCellRow cellRow = {&tile, 0, tiles.GetPixelBytes(), repeat, side};
+    for (int y = 0; y < cell; ++y) {
+        cellRow.rowOffset = static_cast<std::size_t>(y / repeat) * side * tiles.GetPixelBytes();
+        WriteRow(bits + static_cast<std::ptrdiff_t>(y) * pitch, cellRow, cell, 0, cell, cut);
+    }
+    return true;
+}
