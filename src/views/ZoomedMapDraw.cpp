@@ -27,8 +27,21 @@ void CopyCells(BYTE* out, const sCellRow& row, int count) {
     for (int i = 0; i < count; ++i, out += Bytes) std::memcpy(out, row.tiles[i] + row.rowOffset, Bytes);
 }
 
+// Each tile pixel `Repeat` times; a fixed count lets the compiler write them in one move.
+template <class Pixel, int Repeat>
+void ExpandCells(BYTE* out, const sCellRow& row, int count) {
+    Pixel* to = reinterpret_cast<Pixel*>(out);
+    for (int i = 0; i < count; ++i) {
+        const Pixel* from = reinterpret_cast<const Pixel*>(row.tiles[i] + row.rowOffset);
+        for (int x = 0; x < row.sourceSide; ++x, to += Repeat)
+            for (int r = 0; r < Repeat; ++r) to[r] = from[x];
+    }
+}
+
 template <class Pixel>
 void ExpandCells(BYTE* out, const sCellRow& row, int count) {
+    if (row.repeat == 2) return ExpandCells<Pixel, 2>(out, row, count);
+    if (row.repeat == 4) return ExpandCells<Pixel, 4>(out, row, count);
     Pixel* to = reinterpret_cast<Pixel*>(out);
     for (int i = 0; i < count; ++i) {
         const Pixel* from = reinterpret_cast<const Pixel*>(row.tiles[i] + row.rowOffset);
@@ -90,12 +103,18 @@ void WriteRow(BYTE* out, const sCellRow& row, int cell, int left, int right, std
 
 // The tiles of the cells of map row `row` from `column` on, black outside the map.
 void RowTiles(cTileMap& map, const cScaledTiles& tiles, int side, int row, int column, std::vector<const BYTE*>& out) {
-    const BYTE* black = tiles.GetTile(-1, side);
+    const BYTE* black = tiles.GetBlack();
     std::fill(out.begin(), out.end(), black);
     if (row < 0 || row >= map.GetHeight()) return;
-    for (std::size_t k = 0; k < out.size(); ++k) {
-        const int c = column + static_cast<int>(k);
-        if (c >= 0 && c < map.GetWidth()) out[k] = tiles.GetTile(map.CellAt(row, c)->tileIndex, side);
+    const BYTE* level = tiles.GetLevel(side);
+    const std::size_t tileBytes = static_cast<std::size_t>(side) * side * tiles.GetPixelBytes();
+    const int count = tiles.GetCount();
+    const int first = std::max(0, -column);
+    const int last = std::min(static_cast<int>(out.size()), map.GetWidth() - column);
+    const cMapCell* cells = map.CellAt(row, 0) + column;
+    for (int k = first; k < last; ++k) {
+        const int index = cells[k].tileIndex;
+        out[static_cast<std::size_t>(k)] = index < count ? level + tileBytes * static_cast<std::size_t>(index) : black;
     }
 }
 

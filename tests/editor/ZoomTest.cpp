@@ -310,7 +310,9 @@ TEST_P(PanTest, DragMovesTheViewWithThePointer) {
     const int cell = kCellSizes[pan.level];
     script_.Then([] { ScrollMapView(20, 20); })
         .Then([=] {
-            if (pan.space) ASSERT_TRUE(testing_window::PressKey(MapView(), VK_SPACE));
+            if (pan.space) {
+                ASSERT_TRUE(testing_window::PressKey(MapView(), VK_SPACE));
+            }
         })
         .Then([=] { ASSERT_TRUE(testing_window::PressMouse(MapView(), 200, 150, button)); })
         .Then([=] {
@@ -323,7 +325,9 @@ TEST_P(PanTest, DragMovesTheViewWithThePointer) {
             ASSERT_TRUE(testing_window::ReleaseMouse(MapView(), 200 - 3 * cell, 150 + 2 * cell, button));
         })
         .Then([=] {
-            if (pan.space) ASSERT_TRUE(testing_window::ReleaseKey(MapView(), VK_SPACE));
+            if (pan.space) {
+                ASSERT_TRUE(testing_window::ReleaseKey(MapView(), VK_SPACE));
+            }
         })
         .Then([] {
             EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));

@@ -52,8 +52,11 @@ bool cScaledTiles::Prepare(cTileSet& tileSet, int side) {
 
 const BYTE* cScaledTiles::GetTile(int index, int side) const {
     if (index < 0 || index >= m_Count) return m_Black.data();
-    const std::vector<BYTE>& level = m_Levels[static_cast<std::size_t>(Halvings(m_TileSide, side))];
-    return level.data() + static_cast<std::size_t>(index) * side * side * m_PixelBytes;
+    return GetLevel(side) + static_cast<std::size_t>(index) * side * side * m_PixelBytes;
+}
+
+const BYTE* cScaledTiles::GetLevel(int side) const {
+    return m_Levels[static_cast<std::size_t>(Halvings(m_TileSide, side))].data();
 }
 
 std::size_t cScaledTiles::GetBytes() const {

@@ -25,6 +25,11 @@ public:
     // The pixels of tile `index` at a prepared side, rows of `side` pixels one after another;
     // black for an index that names no tile.
     const BYTE* GetTile(int index, int side) const;
+    // The tiles of a prepared side one after another, `side` × `side` pixels each, for a
+    // lookup of many tiles: tile `index` (0 to GetCount() - 1) starts `index` tiles in.
+    const BYTE* GetLevel(int side) const;
+    const BYTE* GetBlack() const { return m_Black.data(); }
+    int GetCount() const { return m_Count; }
     int GetPixelBytes() const { return m_PixelBytes; }
     // The bytes all sides made so far take.
     std::size_t GetBytes() const;
