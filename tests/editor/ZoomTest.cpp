@@ -84,6 +84,17 @@ TEST_P(LevelTest, PointerActsOnTheCellUnderIt) {
                 for (int column = 0; column < kBigWidth; ++column)
                     expected.push_back(row == cell.y && column == cell.x ? kStampedTile : BigIndex(row, column));
             EXPECT_EQ(CellIndices(), expected);
+            ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL));
+        })
+        .Then([=] {
+            const cPoint cell = CellUnder(x, y);
+            EXPECT_EQ(Map().CellAt(cell.y, cell.x)->tileIndex, BigIndex(cell.y, cell.x)) << "undone";
+            ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Y', MK_CONTROL));
+        })
+        .Then([=] {
+            const cPoint cell = CellUnder(x, y);
+            EXPECT_EQ(Map().CellAt(cell.y, cell.x)->tileIndex, kStampedTile) << "redone";
+            EXPECT_EQ(Level(), level) << "the level stays";
             ASSERT_TRUE(testing_window::Click(MapView(), pickX, pickY, testing_window::Button::Right));
         })
         .Then([=] {
@@ -284,7 +295,15 @@ TEST_F(ZoomTest, ThumbnailOutlinesTheCellsTheViewShows) {
         testing_window::PumpMessages();
         expectFrame();
         ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_VIEW_ZOOM_OUT));
-    }).Then([=] { expectFrame(); });
+    }).Then([=] {
+        expectFrame();
+        // A click in the thumbnail centres the view on the cell, in cells of the level.
+        ASSERT_TRUE(testing_window::Click(Thumb(), 60, 50));
+    }).Then([=] {
+        EXPECT_EQ(GetScrollPos(MapView(), SB_HORZ), 60 - static_cast<int>(ScrollBarInfo(MapView(), SB_HORZ).nPage) / 2);
+        EXPECT_EQ(GetScrollPos(MapView(), SB_VERT), 50 - static_cast<int>(ScrollBarInfo(MapView(), SB_VERT).nPage) / 2);
+        expectFrame();
+    });
     Exit();
     EXPECT_EQ(RunEditor(), 0);
 }
