@@ -261,6 +261,49 @@ TEST_F(DesktopTest, HalfSizeShowsTheMeanOfEachTwoByTwo) {
     }));
 }
 
+// How the grid and the thumbnail's outline change a pixel of the 5-6-5 display on the screen:
+// the top bit of each channel flipped, widened to 8 bits by bit replication.
+constexpr std::uint32_t kLineFlip = 0x848284;
+
+// Ctrl+G lays one-pixel lines along the cells' left and top edges over the tiles.
+TEST_F(DesktopTest, CtrlGDrawsTheGridAlongTheCellEdges) {
+    LoadSamples();
+    ASSERT_TRUE(WaitFor([&] { return session_.Screen().ColouredShare(map_) > 0.9; }));
+    const ScreenShot before = session_.Screen();
+    ASSERT_TRUE(session_.Xdo({"mousemove", std::to_string(map_.left + 5), std::to_string(map_.top + 5)}));
+    ASSERT_TRUE(session_.Keys({"ctrl+g"}));
+    EXPECT_TRUE(WaitFor([&] {
+        const ScreenShot grid = session_.Screen();
+        for (int i = 1; i < kTile; ++i) {
+            const int x = map_.left + kTile, y = map_.top + kTile;
+            if ((grid.At(x, map_.top + 2 * kTile + i) ^ before.At(x, map_.top + 2 * kTile + i)) != kLineFlip) return false;
+            if ((grid.At(map_.left + 2 * kTile + i, y) ^ before.At(map_.left + 2 * kTile + i, y)) != kLineFlip) return false;
+            if (grid.At(x + 1, map_.top + 2 * kTile + i) != before.At(x + 1, map_.top + 2 * kTile + i)) return false;
+        }
+        return true;
+    }));
+}
+
+// A middle-button drag moves the map with the pointer, a cell at a time, and the thumbnail's
+// outline of the view moves with it.
+TEST_F(DesktopTest, MiddleDragPansTheMapAndTheThumbnailOutlineFollows) {
+    LoadSamples();
+    ASSERT_TRUE(WaitFor([&] { return session_.Screen().ColouredShare(map_) > 0.9; }));
+    const ScreenShot before = session_.Screen();
+    const int x = map_.left + 200, y = map_.top + 150;
+    ASSERT_TRUE(session_.Xdo({"mousemove", std::to_string(x), std::to_string(y), "mousedown", "2", "mousemove",
+                              std::to_string(x - kTile), std::to_string(y - 10), "sleep", "0.1", "mousemove",
+                              std::to_string(x - 2 * kTile - 5), std::to_string(y - kTile), "sleep", "0.1", "mouseup", "2"}));
+    // The view now starts at cell (1, 2), and the outline's left edge at column 2.
+    EXPECT_TRUE(WaitFor([&] {
+        const ScreenShot panned = session_.Screen();
+        const int row = thumb_.top + 5;
+        return ShowsEnlarged(panned, map_.left, map_.top, kTile, before, map_.left + 2 * kTile, map_.top + kTile, 1) &&
+               (panned.At(thumb_.left, row) ^ before.At(thumb_.left, row)) == kLineFlip &&
+               (panned.At(thumb_.left + 2, row) ^ before.At(thumb_.left + 2, row)) == kLineFlip;
+    }));
+}
+
 // Map > Resize by the keyboard alone, with and without a window manager: the dialog has the
 // keys at once, Tab reaches the width with its text selected, and the main window has the keys
 // again afterwards.
