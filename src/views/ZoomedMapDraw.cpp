@@ -21,19 +21,25 @@ struct sCellRow {
     int sourceSide;  // pixels of a tile row
 };
 
-// A fixed size lets the compiler make each cell's copy a few moves.
+// A fixed size lets the compiler make each cell's copy a few moves. The row's fields are read
+// once: the bytes written could otherwise alias them and have them read again for every cell.
 template <std::size_t Bytes>
 void CopyCells(BYTE* out, const sCellRow& row, int count) {
-    for (int i = 0; i < count; ++i, out += Bytes) std::memcpy(out, row.tiles[i] + row.rowOffset, Bytes);
+    const BYTE* const* tiles = row.tiles;
+    const std::size_t offset = row.rowOffset;
+    for (int i = 0; i < count; ++i, out += Bytes) std::memcpy(out, tiles[i] + offset, Bytes);
 }
 
 // Each tile pixel `Repeat` times; a fixed count lets the compiler write them in one move.
 template <class Pixel, int Repeat>
 void ExpandCells(BYTE* out, const sCellRow& row, int count) {
+    const BYTE* const* tiles = row.tiles;
+    const std::size_t offset = row.rowOffset;
+    const int side = row.sourceSide;
     Pixel* to = reinterpret_cast<Pixel*>(out);
     for (int i = 0; i < count; ++i) {
-        const Pixel* from = reinterpret_cast<const Pixel*>(row.tiles[i] + row.rowOffset);
-        for (int x = 0; x < row.sourceSide; ++x, to += Repeat)
+        const Pixel* from = reinterpret_cast<const Pixel*>(tiles[i] + offset);
+        for (int x = 0; x < side; ++x, to += Repeat)
             for (int r = 0; r < Repeat; ++r) to[r] = from[x];
     }
 }
