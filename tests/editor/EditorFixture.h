@@ -78,6 +78,20 @@ private:
     std::string previousFolder_;
 };
 
+// The editor on a display of the format the test's parameter names (its `format`).
+template <class Param>
+class FormatFixture : public EditorFixture, public ::testing::WithParamInterface<Param> {
+protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        testing_display::UseFormat(this->GetParam().format);
+    }
+    void TearDown() override {
+        testing_display::Reset();
+        EditorFixture::TearDown();
+    }
+};
+
 cBrelAppWindow& MainWindow();
 HWND Main();
 HWND MapView();

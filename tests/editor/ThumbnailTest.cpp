@@ -18,17 +18,7 @@ struct Format {
 
 void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
 
-class ThumbnailTest : public EditorFixture, public ::testing::WithParamInterface<Format> {
-protected:
-    void SetUp() override {
-        EditorFixture::SetUp();
-        testing_display::UseFormat(GetParam().format);
-    }
-    void TearDown() override {
-        testing_display::Reset();
-        EditorFixture::TearDown();
-    }
-};
+using ThumbnailTest = FormatFixture<Format>;
 
 // Pixel (x, y) of the tile of map cell (row, column) as the unscrolled map view shows it.
 std::uint32_t MapViewPixel(int row, int column, int x, int y) {

@@ -8,6 +8,8 @@
 #include "app/cBrelAppWindow.h"
 #include "res/MenuIds.h"
 
+#include <memory>
+
 namespace editor_test {
 namespace {
 
@@ -174,6 +176,55 @@ TEST_F(ZoomTest, ScaledTilesAreBoxMeansBelowAndSquaresAbove) {
     Exit();
     EXPECT_EQ(RunEditor(), 0);
 }
+
+struct Format {
+    const char* name;
+    testing_display::Format format;
+    int step;      // how far a widened channel may lie from the mean of the four it stands for
+    bool palette;  // palette indices cannot be averaged: the square's top-left pixel stands for it
+};
+
+void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
+
+using ZoomFormatTest = FormatFixture<Format>;
+
+// At 50 % every display format shows each pixel as the mean of the 2 × 2 the view shows at
+// 100 %, to the format's step.
+TEST_P(ZoomFormatTest, HalfSizeShowsTheMeanOfEachTwoByTwo) {
+    const Format format = GetParam();
+    LoadBigMap();
+    auto actual = std::make_shared<std::vector<std::uint32_t>>();
+    constexpr int kSide = 96;
+    script_.Then([actual] {
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) actual->push_back(testing_window::ClientPixel(MapView(), x, y));
+    });
+    ZoomTo(script_, kActual, 3);
+    script_.Then([format, actual] {
+        auto at = [&](int x, int y) { return (*actual)[static_cast<std::size_t>(y) * kSide + x]; };
+        for (int y = 0; y < kSide / 2; ++y)
+            for (int x = 0; x < kSide / 2; ++x) {
+                const std::uint32_t shown = testing_window::ClientPixel(MapView(), x, y);
+                if (format.palette) {
+                    EXPECT_EQ(shown, at(2 * x, 2 * y));
+                    continue;
+                }
+                for (int shift : {16, 8, 0}) {
+                    const int sum = (at(2 * x, 2 * y) >> shift & 0xFF) + (at(2 * x + 1, 2 * y) >> shift & 0xFF) +
+                                    (at(2 * x, 2 * y + 1) >> shift & 0xFF) + (at(2 * x + 1, 2 * y + 1) >> shift & 0xFF);
+                    EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), sum / 4.0, format.step) << x << ", " << y;
+                }
+            }
+    });
+    Exit();
+    EXPECT_EQ(RunEditor(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ZoomFormatTest,
+                         ::testing::Values(Format{"Rgb555", testing_display::Format::Rgb555, 8, false},
+                                           Format{"Rgb32", testing_display::Format::Rgb32, 1, false},
+                                           Format{"Indexed8", testing_display::Format::Indexed8, 0, true}),
+                         [](const ::testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
 
 // The page is the cells that fit whole; resizing and loading keep the level, and the keys
 // scroll a page of cells.
