@@ -6,13 +6,13 @@
 #include "views/ContrastLines.h"
 #include "views/ViewProtocol.h"
 #include "views/ZoomedMapDraw.h"
+#include "views/cBrelTileWindow.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int InitialSide = 10;
-constexpr int PaletteColumns = 16;
 constexpr int InsideBlendMode = 4;    // brightened
 constexpr int OutsideBlendMode = 14;  // red channel only
 constexpr int WheelLines = 3;         // cells a notch of the wheel
@@ -99,7 +99,7 @@ void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map, int cell
 // At 100 % the tiles are blitted as they are; at the other levels written scaled.
 void cBrelMapWindow::OnPaint() {
     cRect client, screen;
-    const cRect damaged = BeginDamagedPaint(*this, client, screen);
+    const cRect damaged = BeginViewPaint(*this, client, screen);
     cTileSet& tileSet = m_TileMap.GetTileSet();
     if (tileSet.GetCount() > 0) {
         const int cell = GetCellSize();
@@ -109,8 +109,7 @@ void cBrelMapWindow::OnPaint() {
             source.Set(posH * cell, posV * cell, posH * cell + client.Width(), posV * cell + client.Height());
             DrawDamagedMap(m_TileMap, screen, source, damaged);
         } else if (!DrawZoomedMap(m_TileMap, m_ScaledTiles, {screen, posH, posV, cell}, damaged)) {
-            cRect black = damaged;
-            g_Display.GetBackBuffer().ColorFill(&black, 0);
+            ClearBackBuffer(damaged);
         }
         DrawPreview(screen);
         if (m_bShowGrid && cell >= MinGridCell)
@@ -118,8 +117,7 @@ void cBrelMapWindow::OnPaint() {
                      m_TileMap.GetHeight(), damaged);
         m_Damage.PreviewDrawn(GetPreviewRect());
     } else {
-        cRect black = damaged;
-        g_Display.GetBackBuffer().ColorFill(&black, 0);
+        ClearBackBuffer(damaged);
     }
     PresentView(m_Clipper, damaged, nullptr);
 }
@@ -170,7 +168,7 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
     std::vector<sBlockCell> cells;
     for (int i = 0; i < h; ++i) {
         for (int j = 0; j < w; ++j) {
-            const int index = (selection.top + i) * PaletteColumns + selection.left + j;
+            const int index = (selection.top + i) * cBrelTileWindow::Columns + selection.left + j;
             if (index < 0 || index >= tileSet.GetCount()) continue;
             cells.push_back({cy + i - h / 2, cx + j - w / 2, index});
         }
