@@ -124,6 +124,35 @@ void RowTiles(cTileMap& map, const cScaledTiles& tiles, int side, int row, int c
     }
 }
 
+// Cells of two or four pixels on a 16-bit display, a whole row of cells at once straight from
+// the map's cells: a tile's rows lie together, so every line of the row is written in one pass
+// and no list of the row's tiles is made. The row is `pixels` wide; the cells from `inside` on
+// lie outside the map.
+template <int Side>
+void WriteSmallCellRow(BYTE* out, int pitch, const cMapCell* cells, int inside, int pixels, const cScaledTiles& tiles) {
+    constexpr std::size_t rowBytes = Side * sizeof(std::uint16_t), tileBytes = rowBytes * Side;
+    const BYTE* level = tiles.GetLevel(Side);
+    const BYTE* black = tiles.GetBlack();
+    const int tileCount = tiles.GetCount();
+    auto tileOf = [&](int k) {
+        const int index = cells[k].tileIndex;
+        return index < tileCount ? level + tileBytes * static_cast<std::size_t>(index) : black;
+    };
+    const int whole = std::min(inside, pixels / Side);
+    for (int k = 0; k < whole; ++k, out += rowBytes) {
+        const BYTE* tile = tileOf(k);
+        for (int line = 0; line < Side; ++line) std::memcpy(out + line * pitch, tile + line * rowBytes, rowBytes);
+    }
+    // A cut cell at the right end, and black past the map.
+    const std::size_t rest = static_cast<std::size_t>(pixels - whole * Side) * sizeof(std::uint16_t);
+    const BYTE* cut = whole < inside ? tileOf(whole) : black;
+    for (int line = 0; line < Side; ++line) {
+        const std::size_t cutBytes = whole < inside ? std::min(rest, rowBytes) : 0;
+        std::memcpy(out + line * pitch, cut + line * rowBytes, cutBytes);
+        std::memset(out + line * pitch + cutBytes, 0, rest - cutBytes);
+    }
+}
+
 }  // namespace
 
 bool DrawZoomedMap(cTileMap& map, cScaledTiles& tiles, const sMapPlacement& place, const cRect& damaged) {
@@ -146,12 +175,22 @@ bool DrawZoomedMap(cTileMap& map, cScaledTiles& tiles, const sMapPlacement& plac
     std::vector<BYTE> cut(static_cast<std::size_t>(place.cell) * pixelBytes);
     const int repeat = place.cell / side;
     sCellRow cellRow = {rowTiles.data(), 0, pixelBytes, repeat, side};
+    const bool smallCells = repeat == 1 && pixelBytes == 2 && (side == 2 || side == 4) && left % side == 0;
     int tilesRow = -1, drawnRow = -1, drawnLine = -1;
     for (int y = area.top; y < area.bottom; ++y) {
         BYTE* out = bits + static_cast<std::ptrdiff_t>(y - area.top) * pitch;
         const int clientY = y - place.screen.top;
         const int row = place.posV + clientY / place.cell;
         const int line = clientY % place.cell / repeat;
+        if (smallCells && line == 0 && row < map.GetHeight() && y + side <= area.bottom) {
+            const int column = place.posH + firstColumn;
+            const int inside = std::clamp(map.GetWidth() - column, 0, (right - left + side - 1) / side);
+            const cMapCell* cells = inside > 0 ? map.CellAt(row, column) : nullptr;
+            (side == 2 ? WriteSmallCellRow<2> : WriteSmallCellRow<4>)(out, pitch, cells, inside, right - left, tiles);
+            y += side - 1;
+            drawnRow = -1;
+            continue;
+        }
         if (row == drawnRow && line == drawnLine) {
             std::memcpy(out, out - pitch, rowBytes);
             continue;

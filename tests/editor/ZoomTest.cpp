@@ -165,7 +165,28 @@ TEST_F(ZoomTest, ScaledTilesAreBoxMeansBelowAndSquaresAbove) {
                         EXPECT_EQ(testing_window::ClientPixel(MapView(), column * 16 + x, row * 16 + y),
                                   Expand565(BoxMean565(BigIndex(row, column), 2 * x, 2 * y, 2)));
     });
-    ZoomTo(script_, 3, 0);
+    // At 12.5 % and 6.25 % also past the map's right and bottom edges, which are black.
+    for (int level : {5, 6}) {
+        ZoomTo(script_, level == 5 ? 3 : 5, level);
+        script_.Then([level] {
+            ScrollMapView(kBigWidth - 20, kBigHeight - 10);
+            testing_window::PumpMessages();
+            const int cell = kCellSizes[level], box = kTile / cell;
+            const int posH = GetScrollPos(MapView(), SB_HORZ), posV = GetScrollPos(MapView(), SB_VERT);
+            for (int row = posV; row <= kBigHeight; ++row)
+                for (int column = posH; column <= kBigWidth; ++column)
+                    for (int y = 0; y < cell; ++y)
+                        for (int x = 0; x < cell; ++x) {
+                            const bool inside = row < kBigHeight && column < kBigWidth;
+                            const std::uint32_t expected =
+                                inside ? Expand565(BoxMean565(BigIndex(row, column), x * box, y * box, box)) : 0;
+                            ASSERT_EQ(testing_window::ClientPixel(MapView(), (column - posH) * cell + x, (row - posV) * cell + y),
+                                      expected)
+                                << "cell " << row << ", " << column;
+                        }
+        });
+    }
+    ZoomTo(script_, 6, 0);
     script_.Then([] {
         ScrollMapView(0, 0);
         testing_window::PumpMessages();
