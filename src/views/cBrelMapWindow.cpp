@@ -86,13 +86,15 @@ bool cBrelMapWindow::OnClose() { return true; }
 
 void cBrelMapWindow::OnKey() {}
 
-void cBrelMapWindow::UpdateScrollRanges() { SetMapScrollRanges(*this, m_TileMap, GetCellSize()); }
-
-void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map, int cell) {
-    if (map.GetTileSet().GetCount() == 0) return;
+// A cell of the zoom's size per step, one column and one row past the map's end; the bars are
+// left alone while the tile set holds no tiles.
+void cBrelMapWindow::UpdateScrollRanges() {
+    if (m_TileMap.GetTileSet().GetCount() == 0) return;
     cRect client;
-    window.GetClientRect(client);
-    SetViewScrollRanges(window, map.GetWidth(), client.Width() / cell, map.GetHeight(), client.Height() / cell);
+    GetClientRect(client);
+    const int cell = GetCellSize();
+    SetViewScrollRanges(*this, m_TileMap.GetWidth(), client.Width() / cell, m_TileMap.GetHeight(),
+                        client.Height() / cell);
 }
 
 // Only the damaged part of the view is composed and presented; without damage, all of it.

@@ -39,11 +39,6 @@ public:
     void UpdateScrollRanges();
     void StampSelection();
 
-    // Sets a window's bars to scroll over a map a cell per step, one column and one row past
-    // its end, for cells of `cell` pixels on screen. Leaves them alone while the map's tile set
-    // holds no tiles.
-    static void SetMapScrollRanges(cWindow& window, cTileMap& map, int cell);
-
     // Scrolls so that the cell is in the middle of the view, as far as the ranges allow.
     void CentreOn(int row, int column);
 
