@@ -2,11 +2,15 @@
 #include "Command.h"
 
 const CommandText kInfoText = {
-    "info", "MAP.map",
+    "info", "[--cell X,Y] MAP.map",
     "Prints the map's width and height in cells, its cell count, the highest tile index a cell\n"
     "names, how many distinct tile indices the cells name, and how many cells carry a non-zero\n"
-    "extra value. Exits with 1 and one line on standard error when the map file does not load.\n",
-    1, false};
+    "extra value.\n"
+    "  --cell X,Y  print instead the cell in column X, row Y (from 0, as Tiled counts them):\n"
+    "              its position, its tile index and its extra value\n"
+    "Exits with 1 and one line on standard error when the map file does not load or has no\n"
+    "such cell.\n",
+    1, CommandOptions::Cell};
 
 const CommandText kRenderText = {
     "render", "[--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT",
@@ -20,7 +24,7 @@ const CommandText kRenderText = {
     "  --format F      bmp or png: the format for '-'; with a file it must match the extension\n"
     "  --level L       PNG compression from 0 (none, fastest) to 9 (smallest); default 1\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, true};
+    3, CommandOptions::Render};
 
 const CommandText kTmxText = {
     "tmx", "TILES.td MAP.map OUT.tmx",
@@ -29,7 +33,7 @@ const CommandText kTmxText = {
     "to OUT.tmx. Tile ids follow the descriptor's numbering (the first tile of the descriptor\n"
     "is 1); cells whose tile index names no tile are 0 and show the map's black background.\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, false};
+    3, CommandOptions::None};
 
 const CommandText kImportText = {
     "import", "TILES.td IN.tmx OUT.map",
@@ -40,4 +44,4 @@ const CommandText kImportText = {
     "numbering, and id 0 becomes tile index 65535, which names no tile. Flipped tiles, other\n"
     "layers, other tile sizes and tile sets of other pictures are refused. Extra values are\n"
     "0. Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, false};
+    3, CommandOptions::None};
