@@ -237,4 +237,20 @@ TEST(ZarnmapTmx, ReportsAPictureThatCannotBeWrittenAndLeavesNoTmxFile) {
     EXPECT_FALSE(FileExists(folder.Path("map.tmx")));
 }
 
+// The picture of the extra values never replaces one of the descriptor's pictures.
+TEST(ZarnmapTmx, RefusesToWriteTheExtraValuesOverATilePicture) {
+    TempFolder folder;
+    WriteFixtureTiles(folder);
+    WriteFixtureMap(folder);
+    const std::vector<std::uint8_t> picture = ReadBytes(folder.Path("a.bmp"));
+    fs::rename(folder.Path("a.bmp"), folder.Path("map-extra.png"));
+    WriteText(folder.Path("png.td"), "PictureCount = 1\nPicture[0] = map-extra.png\n");
+    const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"tmx", "png.td", "map.map", "map.tmx"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "zarnmap: map-extra.png: a picture of png.td, where the picture of the extra values would "
+                          "go; give OUT.tmx another name\n");
+    EXPECT_EQ(ReadBytes(folder.Path("map-extra.png")), picture);
+    EXPECT_FALSE(FileExists(folder.Path("map.tmx")));
+}
+
 }  // namespace

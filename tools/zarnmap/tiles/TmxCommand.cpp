@@ -1,5 +1,6 @@
 // zarnmap tmx TILES.td MAP.map OUT.tmx: the map and its tile set as a Tiled TMX file, with the
 // cells' extra values beside it when any is not 0.
+#include <algorithm>
 #include <filesystem>
 
 #include "AcceptedSheets.h"
@@ -34,6 +35,13 @@ fs::path ExtraPicturePath(const std::string& tmxPath) {
     return path.replace_filename(path.stem().string() + "-extra.png");
 }
 
+// The descriptor's own pictures are never written over.
+bool IsSheet(const fs::path& picture, const std::vector<TileSheet>& sheets) {
+    std::error_code error;
+    return std::any_of(sheets.begin(), sheets.end(),
+                       [&](const TileSheet& sheet) { return fs::equivalent(picture, sheet.path, error); });
+}
+
 // The TMX file refers to the picture; without it the file is no use.
 int FailWithoutPicture(const std::string& tmxPath, const std::string& problem) {
     std::error_code error;
@@ -52,6 +60,9 @@ int Export(const std::string& tilesPath, cTileMap& map, const std::string& tmxPa
     if (extras.values.empty())
         return WriteTmx(tmxPath, map, sheets, imageSources, tileCount, nullptr, problem) ? kExitOk : Fail(problem);
     const fs::path picture = ExtraPicturePath(tmxPath);
+    if (IsSheet(picture, sheets))
+        return Fail(picture.string() + ": a picture of " + tilesPath +
+                    ", where the picture of the extra values would go; give OUT.tmx another name");
     extras.imageSource = picture.filename().string();
     if (!WriteTmx(tmxPath, map, sheets, imageSources, tileCount, &extras, problem)) return Fail(problem);
     return WriteExtraPicture(picture.string(), extras, problem) ? kExitOk : FailWithoutPicture(tmxPath, problem);
