@@ -33,15 +33,10 @@ ZarnmapResult Import(const std::string& tmxPath, const std::string& outPath) {
 // extras given, or 0.
 std::vector<std::uint8_t> MapBytes(int width, int height, const std::vector<std::uint32_t>& ids,
                                    const std::vector<std::uint16_t>& extras = {}) {
-    std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
-                                       static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8)};
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::uint32_t index = ids[i] == 0 ? 0xFFFF : ids[i] - 1;
-        const std::uint16_t extra = extras.empty() ? 0 : extras[i];
-        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8),
-                                   static_cast<std::uint8_t>(extra), static_cast<std::uint8_t>(extra >> 8)});
-    }
-    return bytes;
+    std::vector<cMapCell> cells;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        cells.push_back({static_cast<std::uint16_t>(ids[i] == 0 ? 0xFFFF : ids[i] - 1), extras.empty() ? std::uint16_t{0} : extras[i]});
+    return test_support::MapFileBytes(width, height, cells);
 }
 
 std::string TileSet(int firstId, const std::string& name, const std::string& attributes, const std::string& image) {

@@ -6,10 +6,11 @@
 #include "OutputStream.h"
 #include "PngStream.h"
 #include "RenderOutput.h"
+#include "Tool/tiles/cTileSet.h"
 
 namespace {
 
-constexpr int kTileSide = 32;
+constexpr int kTileSide = cTileSet::TileSize;
 constexpr int kPixelBytes = 3;
 // Room between the digits' box and the tile's edge, and between the digits and the box's edge.
 constexpr int kEdge = 2;
