@@ -35,6 +35,9 @@ public:
     void ShowMapState();
     // Greys Paste when the clipboard holds no cells.
     void ShowPasteState();
+    // Greys the zoom commands that cannot act at the map view's level and checks Show Grid
+    // while the grid is shown. Called after every change of either.
+    void ShowViewState();
 
 private:
     bool OnCreate();
@@ -61,6 +64,8 @@ private:
     void OnUndo();
     void OnRedo();
     void OnExit();
+    // The View menu; false for any other command.
+    bool OnViewCommand(UINT id);
 
     // Saving: to a path, with the error box on failure; to the map's own file, through the
     // save dialog when it has none. True when the map was saved.

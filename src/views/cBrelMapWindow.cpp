@@ -3,7 +3,9 @@
 #include "Tool/graphics/cDisplay.h"
 #include "views/MapViewDamage.h"
 #include "app/cBrelApp.h"
+#include "views/ContrastLines.h"
 #include "views/ViewProtocol.h"
+#include "views/ZoomedMapDraw.h"
 #include "views/cBrelTileWindow.h"
 
 #include <algorithm>
@@ -14,12 +16,14 @@ constexpr int InitialSide = 10;
 constexpr int InsideBlendMode = 4;    // brightened
 constexpr int OutsideBlendMode = 14;  // red channel only
 constexpr int WheelLines = 3;         // cells a notch of the wheel
+constexpr int MinGridCell = 8;        // pixels of a cell on screen below which no grid is drawn
 
 }  // namespace
 
 cBrelMapWindow::cBrelMapWindow()
     : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false),
-      m_bSelecting(false) {}
+      m_bSelecting(false), m_bShowGrid(false), m_bSpaceHeld(false), m_bPanning(false), m_PanButton(0),
+      m_PanStart(0, 0), m_PanFrom(0, 0) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -28,9 +32,13 @@ const char* cBrelMapWindow::GetClassName() { return "cBrelMapWindow"; }
 bool cBrelMapWindow::Register() { return RegisterViewClass("cBrelMapWindow"); }
 
 LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (OnPanMessage(message, wParam, lParam)) return 0;
     if (message == WM_KEYDOWN && OnNavigationKey(wParam)) return 0;
     LRESULT result;
-    if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
+    if (HandleViewMessage(*this, message, wParam, lParam, result)) {
+        if (message == WM_HSCROLL || message == WM_VSCROLL || message == WM_SIZE) ViewMoved();
+        return result;
+    }
     switch (message) {
     case WM_MOUSEMOVE:
         // A selection whose release went elsewhere (the capture was taken away) ends here.
@@ -62,6 +70,9 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnRButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_MOUSEWHEEL:
+        if (OnZoomWheel(wParam, lParam)) return 0;
+        m_Wheel.Turn(*this, message, wParam, WheelLines);
+        return 0;
     case WM_MOUSEHWHEEL:
         m_Wheel.Turn(*this, message, wParam, WheelLines);
         return 0;
@@ -77,6 +88,7 @@ bool cBrelMapWindow::OnCreate() {
 
 void cBrelMapWindow::OnDestroy() {
     m_Clipper.Release();
+    m_ZoomedTile.Release();
     m_TileMap.Free();
 }
 
@@ -84,30 +96,38 @@ bool cBrelMapWindow::OnClose() { return true; }
 
 void cBrelMapWindow::OnKey() {}
 
-void cBrelMapWindow::UpdateScrollRanges() { SetMapScrollRanges(*this, m_TileMap); }
-
-void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map) {
-    cTileSet& tileSet = map.GetTileSet();
-    if (tileSet.GetCount() == 0) return;
+// A cell of the zoom's size per step, one column and one row past the map's end; the bars are
+// left alone while the tile set holds no tiles.
+void cBrelMapWindow::UpdateScrollRanges() {
+    if (m_TileMap.GetTileSet().GetCount() == 0) return;
     cRect client;
-    window.GetClientRect(client);
-    SetViewScrollRanges(window, map.GetWidth(), client.Width() / tileSet.GetTileWidth(), map.GetHeight(),
-                        client.Height() / tileSet.GetTileHeight());
+    GetClientRect(client);
+    const int cell = GetCellSize();
+    SetViewScrollRanges(*this, m_TileMap.GetWidth(), client.Width() / cell, m_TileMap.GetHeight(),
+                        client.Height() / cell);
 }
 
 // Only the damaged part of the view is composed and presented; without damage, all of it.
+// At 100 % the tiles are blitted as they are; at the other levels written scaled.
 void cBrelMapWindow::OnPaint() {
     cRect client, screen;
     const cRect damaged = BeginViewPaint(*this, client, screen);
     cTileSet& tileSet = m_TileMap.GetTileSet();
     if (tileSet.GetCount() > 0) {
-        const int left = GetScrollPos(SB_HORZ) * tileSet.GetTileWidth();
-        const int top = GetScrollPos(SB_VERT) * tileSet.GetTileHeight();
-        cRect source;
-        source.Set(left, top, left + client.Width(), top + client.Height());
-        DrawDamagedMap(m_TileMap, screen, source, damaged);
+        const int cell = GetCellSize();
+        const int posH = GetScrollPos(SB_HORZ), posV = GetScrollPos(SB_VERT);
+        if (m_Zoom.GetLevel() == cMapZoom::ActualLevel) {
+            cRect source;
+            source.Set(posH * cell, posV * cell, posH * cell + client.Width(), posV * cell + client.Height());
+            DrawDamagedMap(m_TileMap, screen, source, damaged);
+        } else if (!DrawZoomedMap(m_TileMap, m_ScaledTiles, {screen, posH, posV, cell}, damaged)) {
+            ClearBackBuffer(damaged);
+        }
         DrawSelection(screen);
         DrawPreview(screen);
+        if (m_bShowGrid && cell >= MinGridCell)
+            DrawGrid(screen.TopLeft() - cPoint(posH * cell, posV * cell), cell, m_TileMap.GetWidth(),
+                     m_TileMap.GetHeight(), damaged);
         m_Damage.PreviewDrawn(GetPreviewRect());
     } else {
         ClearBackBuffer(damaged);
@@ -116,18 +136,18 @@ void cBrelMapWindow::OnPaint() {
 }
 
 cRect cBrelMapWindow::CellsToClient(const cRect& cells) {
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
-    const int tw = tileSet.GetTileWidth();
-    const int th = tileSet.GetTileHeight();
+    const int side = GetCellSize();
     const int posH = GetScrollPos(SB_HORZ);
     const int posV = GetScrollPos(SB_VERT);
     cRect client;
-    client.Set((cells.left - posH) * tw, (cells.top - posV) * th, (cells.right - posH) * tw, (cells.bottom - posV) * th);
+    client.Set((cells.left - posH) * side, (cells.top - posV) * side, (cells.right - posH) * side,
+               (cells.bottom - posV) * side);
     return client;
 }
 
-// The block is brightened where it lies on the map and drawn in red where it does not. A whole
-// cell that names no tile shows black, as it will once stamped.
+// The block is brightened where it lies on the map and drawn in red where it does not, over
+// the tile as the zoom shows it. A whole cell that names no tile shows black, as it will once
+// stamped.
 void cBrelMapWindow::DrawPreview(const cRect& screen) {
     cPicture& backBuffer = g_Display.GetBackBuffer();
     for (const sBlockCell& cell : GetBlockCells(GetVisibleCells())) {
@@ -135,23 +155,43 @@ void cBrelMapWindow::DrawPreview(const cRect& screen) {
         place.Set(cell.column, cell.row, cell.column + 1, cell.row + 1);
         place = CellsToClient(place) + screen.TopLeft();
         const bool inside = IsInsideMap(cell.row, cell.column);
-        if (cPicture* tile = m_TileMap.GetTilePicture(cell.cell.tileIndex))
-            backBuffer.BlendBlt(place.left, place.top, *tile, nullptr, inside ? InsideBlendMode : OutsideBlendMode);
-        else if (inside && screen.Clip(place))
-            backBuffer.ColorFill(&place, 0);
+        const int mode = inside ? InsideBlendMode : OutsideBlendMode;
+        cPicture* tile = m_TileMap.GetTilePicture(cell.cell.tileIndex);
+        if (!tile) {
+            if (inside && screen.Clip(place)) backBuffer.ColorFill(&place, 0);
+        } else if (m_Zoom.GetLevel() == cMapZoom::ActualLevel) {
+            backBuffer.BlendBlt(place.left, place.top, *tile, nullptr, mode);
+        } else {
+            DrawZoomedPreview(cell, place.left, place.top, mode);
+        }
     }
+}
+
+// The tile is written at the zoom's size into a picture of its own, which is then blended as
+// the tile itself is at 100 %.
+void cBrelMapWindow::DrawZoomedPreview(const sBlockCell& cell, int x, int y, int mode) {
+    const int side = GetCellSize();
+    if (m_ZoomedTile.GetWidth() != side) {
+        m_ZoomedTile.Release();
+        if (!m_ZoomedTile.CreateOffscreen(side, side, 0)) return;
+    }
+    BYTE* bits = static_cast<BYTE*>(m_ZoomedTile.Lock(nullptr, DDLOCK_WAIT));
+    if (!bits) return;
+    const bool written =
+        WriteZoomedTile(m_TileMap, m_ScaledTiles, cell.cell.tileIndex, side, bits, m_ZoomedTile.GetPitch());
+    m_ZoomedTile.Unlock();
+    if (written) g_Display.GetBackBuffer().BlendBlt(x, y, m_ZoomedTile, nullptr, mode);
 }
 
 // The cells the stamp covers placed with its centre on the cell under the stored mouse
 // position: an odd block centred on it, an even one with the cursor cell just right of and
 // below the centre.
 cRect cBrelMapWindow::GetStampCells() {
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
     const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
     const int w = m_Stamp.IsCells() ? m_Stamp.GetCells().GetWidth() : selection.Width();
     const int h = m_Stamp.IsCells() ? m_Stamp.GetCells().GetHeight() : selection.Height();
-    const int cx = GetScrollPos(SB_HORZ) + m_Mouse.x / tileSet.GetTileWidth();
-    const int cy = GetScrollPos(SB_VERT) + m_Mouse.y / tileSet.GetTileHeight();
+    const int cx = GetScrollPos(SB_HORZ) + m_Mouse.x / GetCellSize();
+    const int cy = GetScrollPos(SB_VERT) + m_Mouse.y / GetCellSize();
     cRect cells;
     cells.Set(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h);
     return cells;
@@ -184,13 +224,11 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells(const cRec
 
 // The cells the view shows, the last ones perhaps in part.
 cRect cBrelMapWindow::GetVisibleCells() {
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
     cRect client, cells;
     GetClientRect(client);
     const int posH = GetScrollPos(SB_HORZ);
     const int posV = GetScrollPos(SB_VERT);
-    cells.Set(posH, posV, posH + client.Width() / tileSet.GetTileWidth() + 1,
-              posV + client.Height() / tileSet.GetTileHeight() + 1);
+    cells.Set(posH, posV, posH + client.Width() / GetCellSize() + 1, posV + client.Height() / GetCellSize() + 1);
     return cells;
 }
 
