@@ -164,6 +164,7 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define WM_MOUSEHWHEEL 0x020E
 #define WM_MOUSELAST 0x020E
 #define WM_CAPTURECHANGED 0x0215
+#define WM_MOUSELEAVE 0x02A3
 #define WM_DROPFILES 0x0233
 #define WM_USER 0x0400
 #define WM_APP 0x8000
@@ -402,6 +403,19 @@ BOOL WINAPI SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL 
 HWND WINAPI SetCapture(HWND window);
 BOOL WINAPI ReleaseCapture();
 HWND WINAPI GetCapture();
+
+// Asking for WM_MOUSELEAVE once the pointer leaves a window's client area. The request ends
+// with the message; a move over the client area after it may ask again.
+#define TME_LEAVE 0x00000002
+#define TME_CANCEL 0x80000000
+struct TRACKMOUSEEVENT {
+    DWORD cbSize;
+    DWORD dwFlags;
+    HWND hwndTrack;
+    DWORD dwHoverTime;
+};
+typedef TRACKMOUSEEVENT* LPTRACKMOUSEEVENT;
+BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT track);
 
 // The message queue and loop.
 BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT first, UINT last);

@@ -250,6 +250,14 @@ bool StandardHost::ClientPixels(PixelBuffer* out) { return ClientBacking(Place()
 
 void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
 
+void StandardHost::ShowState(int command) {
+    if (!sub_) return;
+    if (command == SW_RESTORE && (sub_->isMaximized() || sub_->isMinimized()))
+        sub_->showNormal();
+    else if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
+        sub_->showMinimized();
+}
+
 void StandardHost::GrabMouse(bool grab) {
     if (!frame_) return;
     QWidget* viewport = frame_->Client()->viewport();

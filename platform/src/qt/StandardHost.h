@@ -28,6 +28,7 @@ public:
     void UpdateAcceptFiles() override;
     bool ClientPixels(PixelBuffer* out) override;
     void ShowPixels(const RECT* area) override;
+    void ShowState(int command) override;
     void GrabMouse(bool grab) override;
     void TakeFocus() override;
     bool HasFocus() const override;

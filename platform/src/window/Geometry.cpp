@@ -3,6 +3,7 @@
 #include "window/Messages.h"
 #include "window/Metrics.h"
 #include "window/Paint.h"
+#include "window/StatusBar.h"
 #include "window/WindowHost.h"
 
 #include <algorithm>
@@ -47,7 +48,9 @@ RECT NonClientMargins(DWORD style, DWORD, bool child, bool menuBar) {
 }
 
 RECT WindowMargins(const Window& window) {
-    return NonClientMargins(window.style, window.exStyle, window.IsChild(), window.HasMenuBar());
+    RECT margins = NonClientMargins(window.style, window.exStyle, window.IsChild(), window.HasMenuBar());
+    margins.bottom += StatusBarHeight(window);
+    return margins;
 }
 
 POINT ClientOrigin(const Window& window) {
@@ -73,6 +76,7 @@ bool RecomputeClientSize(Window& window) {
     height = std::max(height, 0);
     if (width == window.clientWidth && height == window.clientHeight) return false;
     SetClientSize(window, width, height);
+    PlaceStatusBar(window);
     if (window.host) window.host->UpdateGeometry();
     return true;
 }

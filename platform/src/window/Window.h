@@ -49,6 +49,7 @@ struct Window {
     bool erase = false;
     bool destroying = false;
     bool maximized = false;
+    bool trackingLeave = false;  // WM_MOUSELEAVE is asked for (TrackMouseEvent)
 
     std::unique_ptr<WindowHost> host;
 
