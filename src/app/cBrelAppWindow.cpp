@@ -58,6 +58,7 @@ bool cBrelAppWindow::OnCreate() {
     g_Display.Init(m_hWnd);
     g_Display.SetCooperativeLevel(DDSCL_NORMAL);
     g_Display.CreateSurfaces(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), false);
+    if (!m_StatusBar.Create(m_hWnd, g_App.GetInstance())) TOOL_ASSERT(false, "cBrelAppWindow");
     if (!m_MapWindow.Create(0, "Map", kViewStyle, 10, 60, 400, 300, this, nullptr))
         TOOL_ASSERT(false, "cBrelAppWindow");
     if (!m_TileWindow.Create(0, "Tile", kViewStyle, 10, 400, 536, 104, this, nullptr))

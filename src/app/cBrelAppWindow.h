@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tool/window/cWindow.h"
+#include "app/cBrelStatusBar.h"
 #include "views/cBrelMapThumbWindow.h"
 #include "views/cBrelMapWindow.h"
 #include "views/cBrelTileWindow.h"
@@ -32,6 +33,9 @@ public:
     // Shows the map's file name and unsaved mark in the title, and greys Undo and Redo when
     // there is nothing to undo or redo. Called after every change of the map's history.
     void ShowMapState();
+    // Shows the pointer's cell, the map's size, the zoom and the palette's block in the status
+    // bar. Called whenever one of them may have changed.
+    void ShowStatus();
 
 private:
     bool OnCreate();
@@ -44,6 +48,8 @@ private:
     void OnMouse();
 
     void OnMapResize();
+    void OnMapNew();
+    void OnArrangeViews();
     void OnMapLoad();
     bool OnMapSave();
     void OnTileLoad();
@@ -76,4 +82,5 @@ private:
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;
     cBrelMapThumbWindow m_ThumbWindow;
+    cBrelStatusBar m_StatusBar;
 };

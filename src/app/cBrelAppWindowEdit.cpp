@@ -30,6 +30,8 @@ bool cBrelAppWindow::OnEditCommand(UINT id) {
     case ID_KEY_MAP_SAVE_AS: OnMapSave(); return true;
     case ID_KEY_TILE_LOAD: OnTileLoad(); return true;
     case ID_KEY_EXIT: OnExit(); return true;
+    case ID_MAP_NEW: OnMapNew(); return true;
+    case ID_VIEW_ARRANGE: OnArrangeViews(); return true;
     default: return false;
     }
 }
@@ -54,4 +56,19 @@ void cBrelAppWindow::ShowMapState() {
     HMENU menu = GetMenu(m_hWnd);
     EnableMenuItem(menu, ID_EDIT_UNDO, MenuState(history.CanUndo()));
     EnableMenuItem(menu, ID_EDIT_REDO, MenuState(history.CanRedo()));
+    ShowStatus();
+}
+
+void cBrelAppWindow::ShowStatus() {
+    sStatus status;
+    status.hasCell = m_MapWindow.GetCellUnderPointer(status.cell);
+    const cTileMap& map = m_MapWindow.GetTileMap();
+    if (status.hasCell) map.GetCell(status.cell.y, status.cell.x, status.content);
+    status.mapWidth = map.GetWidth();
+    status.mapHeight = map.GetHeight();
+    status.zoom = m_MapWindow.GetZoomText();
+    const cRect block = m_TileWindow.GetSelection();
+    status.blockWidth = block.Width();
+    status.blockHeight = block.Height();
+    m_StatusBar.Show(status);
 }

@@ -18,6 +18,10 @@ ACCEL kShortcuts[] = {
     {kCtrlShift, 'S', ID_KEY_MAP_SAVE_AS},
     {kCtrl, 'T', ID_KEY_TILE_LOAD},
     {kCtrl, 'Q', ID_KEY_EXIT},
+
+    // Map > New and View > Arrange Views.
+    {kCtrl, 'N', ID_MAP_NEW},
+    {kCtrlShift, 'A', ID_VIEW_ARRANGE},
 };
 
 }  // namespace

@@ -20,7 +20,12 @@ const MenuItemTemplate kEditItems[] = {
     {"&Redo\tCtrl+Y", ID_EDIT_REDO},
 };
 
+const MenuItemTemplate kViewItems[] = {
+    {"&Arrange Views\tCtrl+Shift+A", ID_VIEW_ARRANGE},
+};
+
 const MenuItemTemplate kMapItems[] = {
+    {"&New ...\tCtrl+N", ID_MAP_NEW},
     {"&Resize ...", ID_MAP_RESIZE},
     {"&Load ...", ID_MAP_LOAD},
     {"&Save ...", ID_MAP_SAVE},
@@ -45,6 +50,7 @@ constexpr MenuPopupTemplate Popup(const char* text, const MenuItemTemplate (&ite
 const MenuPopupTemplate kPopups[] = {
     Popup("&App", kAppItems),
     Popup("&Edit", kEditItems),
+    Popup("&View", kViewItems),
     Popup("&Map", kMapItems),
     Popup("&Tile", kTileItems),
     Popup("&Help", kHelpItems),

@@ -18,7 +18,7 @@ constexpr int WheelLines = 3;         // cells a notch of the wheel
 }  // namespace
 
 cBrelMapWindow::cBrelMapWindow()
-    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false) {}
+    : m_Mouse(0, 0), m_bPointerInside(false), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -29,7 +29,11 @@ bool cBrelMapWindow::Register() { return RegisterViewClass("cBrelMapWindow"); }
 LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN && OnNavigationKey(wParam)) return 0;
     LRESULT result;
-    if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
+    if (HandleViewMessage(*this, message, wParam, lParam, result)) {
+        // Scrolling moves the map under a pointer that stays where it is.
+        if (message == WM_HSCROLL || message == WM_VSCROLL) g_App.GetMainWindow()->ShowStatus();
+        return result;
+    }
     switch (message) {
     case WM_MOUSEMOVE:
         OnMouseMove(m_bFilling ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
@@ -50,6 +54,10 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_RBUTTONUP:
         OnRButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSELEAVE:
+        m_bPointerInside = false;
+        g_App.GetMainWindow()->ShowStatus();
         return 0;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
@@ -175,6 +183,21 @@ void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.y = GET_Y_LPARAM(position);
     if (keys & MK_LBUTTON) StampSelection();
     m_Damage.PreviewMoved(*this, GetPreviewRect());
+    TrackPointer();
+    g_App.GetMainWindow()->ShowStatus();
+}
+
+// Asks once for the message that says the pointer has left the view.
+void cBrelMapWindow::TrackPointer() {
+    if (m_bPointerInside) return;
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, GetHandle(), 0};
+    m_bPointerInside = TrackMouseEvent(&track) != FALSE;
+}
+
+bool cBrelMapWindow::GetCellUnderPointer(cPoint& cell) {
+    if (!m_bPointerInside || m_TileMap.GetTileSet().GetCount() == 0) return false;
+    cell = CellUnder(m_Mouse.x, m_Mouse.y);
+    return IsInsideMap(cell.y, cell.x);
 }
 
 // A press starts a stroke, which ends with the release as one undo step; a stroke whose

@@ -40,6 +40,12 @@ public:
     // past its end. Leaves them alone while the map's tile set holds no tiles.
     static void SetMapScrollRanges(cWindow& window, cTileMap& map);
 
+    // The cell (column, row) under the pointer; false while the pointer is off the view or
+    // over no cell of the map.
+    bool GetCellUnderPointer(cPoint& cell);
+    // The zoom level as the status bar shows it.
+    std::string GetZoomText() const { return "100 %"; }
+
     // Scrolls so that the cell is in the middle of the view, as far as the ranges allow.
     void CentreOn(int row, int column);
 
@@ -60,6 +66,7 @@ private:
     bool OnClose();
     void OnKey();
     void OnMouseMove(WPARAM keys, LPARAM position);
+    void TrackPointer();
     void OnLButtonDown();
     void OnLButtonUp();
 
@@ -80,6 +87,7 @@ private:
     cTileMap m_TileMap;
     cClipper m_Clipper;
     cPoint m_Mouse;
+    bool m_bPointerInside;  // the pointer is over the client area (WM_MOUSELEAVE is asked for)
     cMapHistory m_History;
 
     cViewWheel m_Wheel;

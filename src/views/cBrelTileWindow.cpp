@@ -1,5 +1,7 @@
 #include "views/cBrelTileWindow.h"
 
+#include "app/cBrelApp.h"
+
 #include "Tool/support/Diagnostics.h"
 #include "Tool/graphics/cDisplay.h"
 #include "Tool/tiles/cTileSet.h"
@@ -158,6 +160,7 @@ void cBrelTileWindow::OnLButtonUp(int x, int y) {
     m_DragRect.Normalize();
     SelectDraggedTiles();
     Invalidate(true);
+    g_App.GetMainWindow()->ShowStatus();
 }
 
 // A gutter pixel belongs to the tile on its left or above it, and the tile under the end

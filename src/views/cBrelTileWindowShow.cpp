@@ -2,6 +2,8 @@
 // it into view.
 #include "views/cBrelTileWindow.h"
 
+#include "app/cBrelApp.h"
+
 namespace {
 
 // The scroll position nearest to `position` whose page of `page` lines shows the lines from
@@ -27,4 +29,5 @@ void cBrelTileWindow::ShowSelection(const cRect& block) {
         if (position != info.nPos) ScrollViewTo(*this, bar, position);
     }
     Invalidate(true);
+    g_App.GetMainWindow()->ShowStatus();
 }

@@ -136,6 +136,14 @@ std::vector<Box> ScreenShot::BlackBoxes() const {
     return boxes;
 }
 
+bool FindEmptyViews(const DesktopSession& session, ViewBoxes& views) {
+    if (!session.Started()) return false;
+    const std::vector<Box> boxes = session.Screen().BlackBoxes();
+    if (boxes.size() < 3) return false;
+    views = {boxes[0], boxes[1], boxes[2]};
+    return true;
+}
+
 DesktopSession::DesktopSession(Manager manager, Display display) : display_kind_(display) {
     char pattern[] = "/tmp/zarn-desktop-XXXXXX";
     if (!mkdtemp(pattern)) return;
@@ -351,6 +359,18 @@ ScreenShot DesktopSession::Screen() const {
     shot.rgb.assign(ppm.begin() + static_cast<std::ptrdiff_t>(offset),
                     ppm.begin() + static_cast<std::ptrdiff_t>(offset + size));
     return shot;
+}
+
+std::string DesktopSession::Text(const Box& box) const {
+    const std::string crop = std::to_string(box.width) + "x" + std::to_string(box.height) + "+" +
+                             std::to_string(box.left) + "+" + std::to_string(box.top);
+    bool ok = false;
+    std::string text = Run({"sh", "-c",
+                            "import -window root -crop " + crop + " -resize 400% -colorspace Gray png:- | "
+                            "tesseract stdin stdout --psm 7 2>/dev/null"},
+                           &ok);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return ok ? text : std::string();
 }
 
 bool DesktopSession::Shows(const std::string& title) const { return Xdo({"search", "--onlyvisible", "--name", title}); }
