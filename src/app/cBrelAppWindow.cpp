@@ -67,12 +67,14 @@ bool cBrelAppWindow::OnCreate() {
     if (!m_ThumbWindow.Create(0, "Thumb", kViewStyle, 420, 60, 100, 100, this, nullptr))
         TOOL_ASSERT(false, "cBrelAppWindow");
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
+    RestoreLayout();
     ShowMapState();
     DragAcceptFiles(m_hWnd, TRUE);
     return true;
 }
 
 void cBrelAppWindow::OnDestroy() {
+    SaveLayout();
     m_ThumbWindow.Destroy();
     m_TileWindow.Destroy();
     m_MapWindow.Destroy();

@@ -50,6 +50,9 @@ private:
     void OnMapResize();
     void OnMapNew();
     void OnArrangeViews();
+    // The places kept between runs (cBrelAppWindowLayout.cpp).
+    void RestoreLayout();
+    void SaveLayout();
     void OnMapLoad();
     bool OnMapSave();
     void OnTileLoad();

@@ -173,18 +173,23 @@ DesktopSession::DesktopSession(Manager manager, Display display) : display_kind_
         if (!set) return;
     }
     if (display == Display::Weston && !StartWeston()) return;
-    const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    StartEditor();
+    workspace_ = WorkspaceCorner();
+    // Weston takes X input while the pointer is over its window; a click on the workspace, away
+    // from the corner that tells whether a dialog is up (weston draws the pointer), gives the
+    // editor the keyboard.
+    if (started_ && display_kind_ == Display::Weston) started_ = Click(Screen().width - 200, Screen().height - 200);
+}
+
+bool DesktopSession::StartEditor() {
+    const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     editor_ = SpawnWith({ZARN_EDITOR}, EditorEnvironment(), work_, log, -1);
     close(log);
     // A Wayland client's windows are not X windows: there the three empty views tell.
     started_ = WaitFor([this] {
         return (display_kind_ == Display::Weston || Shows("^Zarn Map Editor")) && Screen().BlackBoxes().size() >= 3;
     });
-    workspace_ = WorkspaceCorner();
-    // Weston takes X input while the pointer is over its window; a click on the workspace, away
-    // from the corner that tells whether a dialog is up (weston draws the pointer), gives the
-    // editor the keyboard.
-    if (started_ && display_kind_ == Display::Weston) started_ = Click(Screen().width - 200, Screen().height - 200);
+    return started_;
 }
 
 std::vector<std::string> DesktopSession::EditorEnvironment() const {

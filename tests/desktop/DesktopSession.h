@@ -80,6 +80,8 @@ public:
 
     // Waits for the editor to end; its exit status, or -1 when it did not end in time.
     int WaitForExit();
+    // Starts the editor again (after it ended) and waits for its empty views.
+    bool StartEditor();
 
     const std::string& Home() const { return home_; }
     const std::string& Work() const { return work_; }

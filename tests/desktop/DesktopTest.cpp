@@ -148,7 +148,7 @@ TEST_F(DesktopTest, FirstClickOnTheMaximiseButtonAfterOneOnTheCaptionTakes) {
     }));
 }
 
-TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
+TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveOnlyTheLayoutInTheHomeFolder) {
     struct Dialog {
         const char* menu;
         const char* item;
@@ -165,7 +165,11 @@ TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
     }
     ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
     EXPECT_EQ(session_.WaitForExit(), 0);
-    EXPECT_TRUE(std::filesystem::is_empty(session_.Home()));
+    // The only file: the views' layout, which the editor keeps as it ends.
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(session_.Home()))
+        if (!entry.is_directory()) files.push_back(entry.path().lexically_relative(session_.Home()));
+    EXPECT_EQ(files, std::vector<std::filesystem::path>{".config/zarn-map-editor/layout"});
 }
 
 // Map > Resize by the keyboard alone, with and without a window manager: the dialog has the

@@ -167,5 +167,43 @@ TEST_F(WorkspaceTest, ArrangeViewsLaysThePaletteAtTheRightUnderTheThumbnailAndTh
     EXPECT_NEAR(map.top + map.height, status.top, 40);
 }
 
+bool SameBox(const Box& a, const Box& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+TEST_F(WorkspaceTest, TheViewsComeBackWhereTheyWereAtTheNextStartUnlessTheyDoNotFitTheScreen) {
+    ASSERT_TRUE(session_.Keys({"ctrl+shift+a"}));
+    std::vector<Box> arranged;
+    ASSERT_TRUE(WaitFor([&] {
+        arranged = session_.Screen().BlackBoxes();
+        return arranged.size() == 3 && !SameBox(arranged[0], map_);
+    }));
+    ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
+    ASSERT_EQ(session_.WaitForExit(), 0);
+
+    ASSERT_TRUE(session_.StartEditor());
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
+        return boxes.size() == 3 && SameBox(boxes[0], arranged[0]) && SameBox(boxes[1], arranged[1]) &&
+               SameBox(boxes[2], arranged[2]);
+    }));
+    ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
+    ASSERT_EQ(session_.WaitForExit(), 0);
+
+    // A map view placed beyond the screen's right edge: the layout the editor starts with.
+    const std::string layout = session_.Home() + "/.config/zarn-map-editor/layout";
+    std::string text = test_support::ReadText(layout);
+    ASSERT_EQ(text.rfind("main ", 0), 0u) << text;
+    const std::size_t map = text.find("map ");
+    ASSERT_NE(map, std::string::npos);
+    text.replace(map, text.find('\n', map) - map, "map 1 5000 0 5400 300");
+    ASSERT_TRUE(test_support::WriteBytes(layout, test_support::Bytes(text.begin(), text.end())));
+    ASSERT_TRUE(session_.StartEditor());
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
+        return boxes.size() == 3 && SameBox(boxes[0], map_) && SameBox(boxes[1], thumb_) && SameBox(boxes[2], tile_);
+    }));
+}
+
 }  // namespace
 }  // namespace desktop_test

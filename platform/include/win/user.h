@@ -384,6 +384,21 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 
+// Where a window lies while shown normally (the parent's client coordinates for a child, the
+// screen for a top-level window) and how it is shown: SW_SHOWNORMAL, SW_SHOWMAXIMIZED or
+// SW_SHOWMINIMIZED. The minimised and maximised positions are not kept.
+struct WINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+BOOL WINAPI GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+// Places the window at its normal rectangle, then shows it as showCmd says.
+BOOL WINAPI SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
+
 // Painting: WM_PAINT comes when the queue is empty and a visible window has an update area.
 BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL WINAPI ValidateRect(HWND window, const RECT* rect);

@@ -256,6 +256,14 @@ void StandardHost::ShowState(int command) {
         sub_->showNormal();
     else if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
         sub_->showMinimized();
+    else if (command == SW_SHOWMAXIMIZED && !sub_->isMaximized())
+        sub_->showMaximized();
+}
+
+int StandardHost::ShownState() const {
+    if (!outer_ || outer_ == frame_) return SW_SHOWNORMAL;
+    if (outer_->isMinimized()) return SW_SHOWMINIMIZED;
+    return outer_->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
 }
 
 void StandardHost::GrabMouse(bool grab) {

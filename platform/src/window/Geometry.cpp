@@ -91,6 +91,7 @@ void UpdateClientArea(Window& window) {
 void SetWindowRect(Window& window, const RECT& outer, bool fromHost) {
     const RECT old = window.rect;
     window.rect = outer;
+    if (!window.maximized && (!window.host || window.host->ShownState() == SW_SHOWNORMAL)) window.normalRect = outer;
     bool moved = old.left != outer.left || old.top != outer.top;
     if (!fromHost && window.host) window.host->UpdateGeometry();
     HWND handle = window.handle;
@@ -209,5 +210,32 @@ BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL) {
         return FALSE;
     }
     SetWindowRect(*window, {x, y, x + width, y + height}, false);
+    return TRUE;
+}
+
+BOOL WINAPI GetWindowPlacement(HWND handle, WINDOWPLACEMENT* placement) {
+    Window* window = FindWindow(handle);
+    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const int shown = window->host ? window->host->ShownState() : SW_SHOWNORMAL;
+    placement->flags = 0;
+    placement->showCmd = static_cast<UINT>(window->maximized && shown == SW_SHOWNORMAL ? SW_SHOWMAXIMIZED : shown);
+    placement->ptMinPosition = {-1, -1};
+    placement->ptMaxPosition = {-1, -1};
+    placement->rcNormalPosition = window->normalRect;
+    return TRUE;
+}
+
+BOOL WINAPI SetWindowPlacement(HWND handle, const WINDOWPLACEMENT* placement) {
+    Window* window = FindWindow(handle);
+    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (window->host) window->host->ShowState(SW_RESTORE);
+    if ((window = FindWindow(handle))) SetWindowRect(*window, placement->rcNormalPosition, false);
+    if ((window = FindWindow(handle)) && window->host) window->host->ShowState(static_cast<int>(placement->showCmd));
     return TRUE;
 }
