@@ -69,6 +69,7 @@ bool cBrelAppWindow::OnCreate() {
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
     RestoreLayout();
     ShowMapState();
+    ShowViewState();
     DragAcceptFiles(m_hWnd, TRUE);
     return true;
 }
@@ -99,7 +100,7 @@ void cBrelAppWindow::OnKey() {}
 void cBrelAppWindow::OnMouse() {}
 
 void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
-    if (OnEditCommand(LOWORD(wParam))) return;
+    if (OnEditCommand(LOWORD(wParam)) || OnViewCommand(LOWORD(wParam))) return;
     // Accelerators and control notifications carry a nonzero high word.
     if (HIWORD(wParam) != 0) return;
     switch (LOWORD(wParam)) {

@@ -21,7 +21,12 @@ const MenuItemTemplate kEditItems[] = {
 };
 
 const MenuItemTemplate kViewItems[] = {
-    {"&Arrange Views\tCtrl+Shift+A", ID_VIEW_ARRANGE},
+    {"Zoom &In\tCtrl++", ID_VIEW_ZOOM_IN},
+    {"Zoom &Out\tCtrl+-", ID_VIEW_ZOOM_OUT},
+    {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE},
+    {"&Fit Map\tCtrl+9", ID_VIEW_FIT_MAP},
+    {"Show &Grid\tCtrl+G", ID_VIEW_SHOW_GRID},
+    {"A&rrange Views\tCtrl+Shift+A", ID_VIEW_ARRANGE},
 };
 
 const MenuItemTemplate kMapItems[] = {

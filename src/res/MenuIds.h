@@ -18,6 +18,13 @@
 #define ID_EDIT_UNDO 40020
 #define ID_EDIT_REDO 40021
 
+// The View menu: the map view's zoom and grid.
+#define ID_VIEW_ZOOM_IN 40100
+#define ID_VIEW_ZOOM_OUT 40101
+#define ID_VIEW_ACTUAL_SIZE 40102
+#define ID_VIEW_FIT_MAP 40103
+#define ID_VIEW_SHOW_GRID 40104
+
 // The workspace: the status bar's control identifier, Map > New and View > Arrange Views.
 #define IDC_STATUS_BAR 40120
 #define ID_MAP_NEW 40121
