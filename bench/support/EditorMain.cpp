@@ -6,7 +6,15 @@
 
 #include "app/cBrelApp.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 int RunBenchmarksInEditor(bool (*prepare)()) {
+    // The editor keeps its view layout in the config folder and takes it back at its start: the
+    // benchmarks run the views as created, and leave the user's folder alone.
+    char config[] = "/tmp/zarn-bench-config-XXXXXX";
+    if (mkdtemp(config)) setenv("XDG_CONFIG_HOME", config, 1);
     int status = 0;
     testing_window::Script script;
     script.Then([&] {
@@ -18,5 +26,7 @@ int RunBenchmarksInEditor(bool (*prepare)()) {
     });
     char commandLine[] = "";
     if (WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL) != 0) status = 1;
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
     return status;
 }

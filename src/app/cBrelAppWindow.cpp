@@ -59,6 +59,7 @@ bool cBrelAppWindow::OnCreate() {
     g_Display.Init(m_hWnd);
     g_Display.SetCooperativeLevel(DDSCL_NORMAL);
     g_Display.CreateSurfaces(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), false);
+    if (!m_StatusBar.Create(m_hWnd, g_App.GetInstance())) TOOL_ASSERT(false, "cBrelAppWindow");
     if (!m_MapWindow.Create(0, "Map", kViewStyle, 10, 60, 400, 300, this, nullptr))
         TOOL_ASSERT(false, "cBrelAppWindow");
     if (!m_TileWindow.Create(0, "Tile", kViewStyle, 10, 400, 536, 104, this, nullptr))
@@ -67,6 +68,7 @@ bool cBrelAppWindow::OnCreate() {
     if (!m_ThumbWindow.Create(0, "Thumb", kViewStyle, 420, 60, 100, 100, this, nullptr))
         TOOL_ASSERT(false, "cBrelAppWindow");
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
+    RestoreLayout();
     ShowMapState();
     ShowViewState();
     DragAcceptFiles(m_hWnd, TRUE);
@@ -74,6 +76,7 @@ bool cBrelAppWindow::OnCreate() {
 }
 
 void cBrelAppWindow::OnDestroy() {
+    SaveLayout();
     m_ThumbWindow.Destroy();
     m_TileWindow.Destroy();
     m_MapWindow.Destroy();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tool/window/cWindow.h"
+#include "app/cBrelStatusBar.h"
 #include "views/cBrelMapThumbWindow.h"
 #include "views/cBrelMapWindow.h"
 #include "views/cBrelTileWindow.h"
@@ -38,6 +39,9 @@ public:
     // Greys the zoom commands that cannot act at the map view's level and checks Show Grid
     // while the grid is shown. Called after every change of either.
     void ShowViewState();
+    // Shows the pointer's cell, the map's size, the zoom and the palette's block in the status
+    // bar. Called whenever one of them may have changed.
+    void ShowStatus();
 
 private:
     bool OnCreate();
@@ -50,6 +54,11 @@ private:
     void OnMouse();
 
     void OnMapResize();
+    void OnMapNew();
+    void OnArrangeViews();
+    // The places kept between runs (cBrelAppWindowLayout.cpp).
+    void RestoreLayout();
+    void SaveLayout();
     void OnMapLoad();
     bool OnMapSave();
     void OnTileLoad();
@@ -84,4 +93,5 @@ private:
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;
     cBrelMapThumbWindow m_ThumbWindow;
+    cBrelStatusBar m_StatusBar;
 };

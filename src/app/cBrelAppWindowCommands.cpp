@@ -7,6 +7,7 @@
 #include "dialogs/cAboutDialog.h"
 #include "app/cBrelApp.h"
 #include "dialogs/cHelpDialog.h"
+#include "dialogs/cNewMapDialog.h"
 #include "views/ViewRefresh.h"
 #include "dialogs/cResizeMapDialog.h"
 #include "Tool/support/LoadReasons.h"
@@ -55,6 +56,22 @@ void cBrelAppWindow::OnMapResize() {
     ShowMapState();
 }
 
+// The map on screen is proposed as the new map's size.
+void cBrelAppWindow::OnMapNew() {
+    if (!ConfirmDiscard()) return;
+    cNewMapDialog dialog;
+    cTileMap& map = m_MapWindow.GetTileMap();
+    dialog.m_Width = map.GetWidth();
+    dialog.m_Height = map.GetHeight();
+    if (dialog.DoModal(&g_App, IDD_NEWMAP, this) != IDOK) return;
+    if (m_MapWindow.GetHistory().NewMap(dialog.m_Width, dialog.m_Height))
+        RefreshViews(*this);
+    else
+        ShowError("Map cannot be created.",
+                  reasons::ResizeRefused(dialog.m_Width, dialog.m_Height, cTileMap::MinSide, cTileMap::MaxSide));
+    ShowMapState();
+}
+
 void cBrelAppWindow::OnMapLoad() {
     if (!ConfirmDiscard()) return;
     sFileRequest request(m_hWnd, kMapFilter, "*.map", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, "map");
@@ -90,6 +107,7 @@ void cBrelAppWindow::LoadTileFile(const char* path) {
     if (m_TileWindow.LoadTileSet(path, reason)) {
         m_MapWindow.UpdateScrollRanges();
         RefreshViews(*this);
+        ShowStatus();
     } else
         ShowError("Tile Descripter could not loaded.", reasons::FileLine(path, reason));
 }

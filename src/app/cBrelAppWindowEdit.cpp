@@ -38,6 +38,8 @@ bool cBrelAppWindow::OnEditCommand(UINT id) {
     case ID_EDIT_DELETE: m_MapWindow.DeleteSelection(); return true;
     case ID_EDIT_SELECT_ALL: m_MapWindow.SelectAll(); return true;
     case ID_KEY_SELECT_NONE: m_MapWindow.ClearSelection(); return true;
+    case ID_MAP_NEW: OnMapNew(); return true;
+    case ID_VIEW_ARRANGE: OnArrangeViews(); return true;
     default: return false;
     }
 }
@@ -66,10 +68,25 @@ void cBrelAppWindow::ShowMapState() {
     EnableMenuItem(menu, ID_EDIT_CUT, MenuState(selected));
     EnableMenuItem(menu, ID_EDIT_COPY, MenuState(selected));
     EnableMenuItem(menu, ID_EDIT_DELETE, MenuState(selected));
+    ShowStatus();
 }
 
 // Paste acts on cells on the clipboard, which another program may have changed at any time:
 // asking the clipboard costs a round trip to the desktop, so it is asked when a menu opens.
 void cBrelAppWindow::ShowPasteState() {
     EnableMenuItem(GetMenu(m_hWnd), ID_EDIT_PASTE, MenuState(ClipboardHoldsCells()));
+}
+
+void cBrelAppWindow::ShowStatus() {
+    sStatus status;
+    status.hasCell = m_MapWindow.GetCellUnderPointer(status.cell);
+    const cTileMap& map = m_MapWindow.GetTileMap();
+    if (status.hasCell) map.GetCell(status.cell.y, status.cell.x, status.content);
+    status.mapWidth = map.GetWidth();
+    status.mapHeight = map.GetHeight();
+    status.zoom = m_MapWindow.GetZoomText();
+    const cRect block = m_MapWindow.GetStampCells();
+    status.blockWidth = block.Width();
+    status.blockHeight = block.Height();
+    m_StatusBar.Show(status);
 }

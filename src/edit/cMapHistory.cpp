@@ -76,13 +76,31 @@ bool cMapHistory::Resize(int width, int height) {
 }
 
 void cMapHistory::RecordLoad(cMapGrid& replaced, const std::string& path) {
+    PushReplaced(replaced);
+    MarkSaved(path);
+}
+
+bool cMapHistory::NewMap(int width, int height) {
+    EndStroke();
+    if (width < cTileMap::MinSide || width > cTileMap::MaxSide || height < cTileMap::MinSide ||
+        height > cTileMap::MaxSide)
+        return false;
+    cMapGrid grid;
+    if (!grid.Create(height, width)) return false;
+    static_cast<cMapGrid&>(m_Map).SwapCells(grid);
+    PushReplaced(grid);
+    m_Path.clear();
+    m_SavedAt = static_cast<std::ptrdiff_t>(m_Done);
+    return true;
+}
+
+void cMapHistory::PushReplaced(cMapGrid& replaced) {
     sStep step;
     step.grid = std::make_unique<cMapGrid>();
     step.grid->SwapCells(replaced);
     Push(std::move(step));
     // Taken after Push, which forgets a saved state that the new step makes unreachable.
     m_Steps.back().file = std::make_unique<sFileState>(sFileState{m_Path, m_SavedAt});
-    MarkSaved(path);
 }
 
 bool cMapHistory::CanUndo() const { return m_Done > 0 || !m_Stroke.empty(); }

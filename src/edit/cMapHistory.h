@@ -49,6 +49,11 @@ public:
     // A stroke must be ended before the map takes the new cells.
     void RecordLoad(cMapGrid& replaced, const std::string& path);
 
+    // Replaces the map with one of the size whose every cell names tile 0 with extra 0, as one
+    // step that keeps the grid and the file it replaced; the new map is clean and belongs to no
+    // file. False, with no step and the map as it was, for a size Resize refuses.
+    bool NewMap(int width, int height);
+
     bool CanUndo() const;
     bool CanRedo() const;
     // Each ends an open stroke first; false when there is nothing to undo or redo.
@@ -80,6 +85,8 @@ private:
     };
 
     void PushCells(const std::vector<sCellChange>& changes);
+    // Pushes a step that holds the replaced grid and the file state before it.
+    void PushReplaced(cMapGrid& replaced);
     void Push(sStep step);
     void Exchange(sStep& step);
 

@@ -35,6 +35,10 @@ ACCEL kShortcuts[] = {
     {kCtrl, '0', ID_VIEW_ACTUAL_SIZE},
     {kCtrl, '9', ID_VIEW_FIT_MAP},
     {kCtrl, 'G', ID_VIEW_SHOW_GRID},
+
+    // Map > New and View > Arrange Views.
+    {kCtrl, 'N', ID_MAP_NEW},
+    {kCtrlShift, 'A', ID_VIEW_ARRANGE},
 };
 
 }  // namespace

@@ -27,7 +27,6 @@ constexpr WORD kPointSize = 8;
 constexpr const char* kTypeface = "MS Sans Serif";
 constexpr BYTE kDefaultCharset = 1;
 
-// No command opens it: it is kept as part of the resources.
 const DialogItemTemplate kNewMapItems[] = {
     {"BUTTON", "Map Size", IDC_STATIC, kGroup, 0, 7, 7, 123, 57},
     {"STATIC", "Width", IDC_STATIC, kLabel, 0, 17, 21, 20, 8},

@@ -31,9 +31,11 @@ const MenuItemTemplate kViewItems[] = {
     {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE},
     {"&Fit Map\tCtrl+9", ID_VIEW_FIT_MAP},
     {"Show &Grid\tCtrl+G", ID_VIEW_SHOW_GRID},
+    {"A&rrange Views\tCtrl+Shift+A", ID_VIEW_ARRANGE},
 };
 
 const MenuItemTemplate kMapItems[] = {
+    {"&New ...\tCtrl+N", ID_MAP_NEW},
     {"&Resize ...", ID_MAP_RESIZE},
     {"&Load ...", ID_MAP_LOAD},
     {"&Save ...", ID_MAP_SAVE},

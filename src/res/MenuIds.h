@@ -25,6 +25,11 @@
 #define ID_VIEW_FIT_MAP 40103
 #define ID_VIEW_SHOW_GRID 40104
 
+// The workspace: the status bar's control identifier, Map > New and View > Arrange Views.
+#define IDC_STATUS_BAR 40120
+#define ID_MAP_NEW 40121
+#define ID_VIEW_ARRANGE 40122
+
 // Keyboard shortcuts without a menu entry of their own (accelerators).
 #define ID_KEY_MAP_LOAD 40030
 #define ID_KEY_MAP_SAVE 40031

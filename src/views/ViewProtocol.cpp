@@ -42,7 +42,13 @@ void SetViewScrollRanges(cWindow& view, int horizontalMax, int horizontalPage, i
     info.nMin = 0;
     info.nMax = horizontalMax;
     info.nPage = static_cast<UINT>(horizontalPage);
+    cRect before, after;
+    view.GetClientRect(before);
     view.SetScrollInfo(SB_HORZ, info, true);
+    // Showing or hiding the bar resized the client area: the view's WM_SIZE has already set
+    // both bars from the new size, and the vertical page given here belongs to the old one.
+    view.GetClientRect(after);
+    if (after.Width() != before.Width() || after.Height() != before.Height()) return;
     info.nMax = verticalMax;
     info.nPage = static_cast<UINT>(verticalPage);
     view.SetScrollInfo(SB_VERT, info, true);

@@ -29,7 +29,9 @@ void ClearBackBuffer(const cRect& area);
 void PresentView(const cClipper& clipper, const cRect& screen, void (*onBindFailure)());
 
 // Sets the horizontal and the vertical bar to the range 0 to the maximum given, with the page
-// given, and redraws them. The positions are not set; the platform clamps them.
+// given, and redraws them. The positions are not set; the platform clamps them. The pages are
+// those of the client area as it is now: the views' WM_SIZE sets the bars again when showing
+// or hiding one changes it.
 void SetViewScrollRanges(cWindow& view, int horizontalMax, int horizontalPage, int verticalMax, int verticalPage);
 
 // The shared part of the message table: creation and destruction, move and size (the scroll

@@ -21,9 +21,9 @@ constexpr int MinGridCell = 8;        // pixels of a cell on screen below which 
 }  // namespace
 
 cBrelMapWindow::cBrelMapWindow()
-    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false),
-      m_bSelecting(false), m_bShowGrid(false), m_bSpaceHeld(false), m_bPanning(false), m_PanButton(0),
-      m_PanStart(0, 0), m_PanFrom(0, 0) {}
+    : m_Mouse(0, 0), m_bPointerInside(false), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0),
+      m_bFilling(false), m_bSelecting(false), m_bShowGrid(false), m_bSpaceHeld(false), m_bPanning(false),
+      m_PanButton(0), m_PanStart(0, 0), m_PanFrom(0, 0) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -68,6 +68,10 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_RBUTTONUP:
         OnRButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSELEAVE:
+        m_bPointerInside = false;
+        g_App.GetMainWindow()->ShowStatus();
         return 0;
     case WM_MOUSEWHEEL:
         if (OnZoomWheel(wParam, lParam)) return 0;
@@ -269,6 +273,21 @@ void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.y = GET_Y_LPARAM(position);
     if (keys & MK_LBUTTON) StampSelection();
     m_Damage.PreviewMoved(*this, GetPreviewRect());
+    TrackPointer();
+    g_App.GetMainWindow()->ShowStatus();
+}
+
+// Asks once for the message that says the pointer has left the view.
+void cBrelMapWindow::TrackPointer() {
+    if (m_bPointerInside) return;
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, GetHandle(), 0};
+    m_bPointerInside = TrackMouseEvent(&track) != FALSE;
+}
+
+bool cBrelMapWindow::GetCellUnderPointer(cPoint& cell) {
+    if (!m_bPointerInside || m_TileMap.GetTileSet().GetCount() == 0) return false;
+    cell = CellUnder(m_Mouse.x, m_Mouse.y);
+    return IsInsideMap(cell.y, cell.x);
 }
 
 // A press starts a stroke, which ends with the release as one undo step; a stroke whose

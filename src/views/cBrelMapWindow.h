@@ -43,6 +43,13 @@ public:
     void UpdateScrollRanges();
     void StampSelection();
 
+    // The cell (column, row) under the pointer; false while the pointer is off the view or
+    // over no cell of the map.
+    bool GetCellUnderPointer(cPoint& cell);
+    // The cells the stamp covers around the cursor cell (columns and rows, right and bottom
+    // exclusive): a palette block or cells taken from the map.
+    cRect GetStampCells();
+
     // Scrolls so that the cell is in the middle of the view, as far as the ranges allow.
     void CentreOn(int row, int column);
 
@@ -102,13 +109,15 @@ private:
     bool OnClose();
     void OnKey();
     void OnMouseMove(WPARAM keys, LPARAM position);
+    void TrackPointer();
     void OnLButtonDown();
     void OnLButtonUp();
 
     // Keys (cBrelMapWindowNavigation.cpp), picking and filling (cBrelMapWindowPick.cpp).
     bool OnNavigationKey(WPARAM key);
     bool OnZoomWheel(WPARAM wParam, LPARAM lParam);
-    // What moving the view changes besides the view itself: the thumbnail's outline of it.
+    // What moving the view changes besides the view itself: the thumbnail's outline of it and
+    // the status bar.
     void ViewMoved();
     // Hand panning (cBrelMapWindowPan.cpp); true when the message was taken for it.
     bool OnPanMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -124,9 +133,8 @@ private:
     // The cells become the stamp; the palette shows them when they are one of its blocks.
     void TakeCellsAsStamp(cMapGrid& cells);
 
-    // The cells the stamp covers around the cursor cell, and its cells in their places among
-    // the cells `within` (columns and rows, right and bottom exclusive).
-    cRect GetStampCells();
+    // Its cells in their places among the cells `within` (columns and rows, right and bottom
+    // exclusive).
     std::vector<sBlockCell> GetBlockCells(const cRect& within);
     cRect GetVisibleCells();
     bool IsInsideMap(int row, int column) const;
@@ -144,6 +152,7 @@ private:
     cTileMap m_TileMap;
     cClipper m_Clipper;
     cPoint m_Mouse;
+    bool m_bPointerInside;  // the pointer is over the client area (WM_MOUSELEAVE is asked for)
     cMapHistory m_History;
 
     cViewWheel m_Wheel;

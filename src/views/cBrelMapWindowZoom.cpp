@@ -72,7 +72,9 @@ cRect cBrelMapWindow::GetShownCells() {
 }
 
 // The thumbnail draws its outline of the view; it exists once the main window made all views.
+// The status bar shows the cell that came under the pointer and the zoom.
 void cBrelMapWindow::ViewMoved() {
     cBrelMapThumbWindow* thumb = g_App.GetMainWindow()->GetThumbWindow();
     if (thumb->GetHandle()) thumb->Invalidate(true);
+    g_App.GetMainWindow()->ShowStatus();
 }

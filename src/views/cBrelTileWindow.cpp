@@ -1,5 +1,7 @@
 #include "views/cBrelTileWindow.h"
 
+#include "app/cBrelApp.h"
+
 #include "Tool/support/Diagnostics.h"
 #include "Tool/graphics/cDisplay.h"
 #include "Tool/tiles/cTileSet.h"
@@ -160,6 +162,7 @@ void cBrelTileWindow::OnLButtonUp(int x, int y) {
     SelectDraggedTiles();
     Invalidate(true);
     g_App.GetMainWindow()->GetMapWindow()->UsePaletteStamp();
+    g_App.GetMainWindow()->ShowStatus();
 }
 
 // A gutter pixel belongs to the tile on its left or above it, and the tile under the end

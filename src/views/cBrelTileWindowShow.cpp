@@ -2,6 +2,8 @@
 // it into view, or showing none (cells of the map that are none of its blocks).
 #include "views/cBrelTileWindow.h"
 
+#include "app/cBrelApp.h"
+
 namespace {
 
 // The scroll position nearest to `position` whose page of `page` lines shows the lines from
@@ -27,6 +29,7 @@ void cBrelTileWindow::ShowSelection(const cRect& block) {
         if (position != info.nPos) ScrollViewTo(*this, bar, position);
     }
     Invalidate(true);
+    g_App.GetMainWindow()->ShowStatus();
 }
 
 void cBrelTileWindow::ShowNoSelection() {

@@ -64,7 +64,11 @@ TEST(cBrelAppTest, MainWindowOpensTopLeftOneMenuBarShorterThanTheFullScreenMetri
         RECT client;
         GetClientRect(main, &client);
         EXPECT_EQ(client.right, GetSystemMetrics(SM_CXFULLSCREEN));
-        EXPECT_EQ(client.bottom, GetSystemMetrics(SM_CYFULLSCREEN) - GetSystemMetrics(SM_CYMENU));
+        // The status bar takes its line from the bottom.
+        RECT status;
+        ASSERT_TRUE(GetWindowRect(GetDlgItem(main, IDC_STATUS_BAR), &status));
+        EXPECT_GT(status.bottom - status.top, 0);
+        EXPECT_EQ(client.bottom, GetSystemMetrics(SM_CYFULLSCREEN) - GetSystemMetrics(SM_CYMENU) - (status.bottom - status.top));
         char title[64];
         GetWindowTextA(main, title, sizeof(title));
         EXPECT_STREQ(title, "Zarn Map Editor");

@@ -141,6 +141,14 @@ std::vector<Box> ScreenShot::BlackBoxes() const {
     return boxes;
 }
 
+bool FindEmptyViews(const DesktopSession& session, ViewBoxes& views) {
+    if (!session.Started()) return false;
+    const std::vector<Box> boxes = session.Screen().BlackBoxes();
+    if (boxes.size() < 3) return false;
+    views = {boxes[0], boxes[1], boxes[2]};
+    return true;
+}
+
 DesktopSession::DesktopSession(Manager manager, Display display) : display_kind_(display) {
     char pattern[] = "/tmp/zarn-desktop-XXXXXX";
     if (!mkdtemp(pattern)) return;
@@ -170,18 +178,23 @@ DesktopSession::DesktopSession(Manager manager, Display display) : display_kind_
         if (!set) return;
     }
     if (display == Display::Weston && !StartWeston()) return;
-    const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    StartEditor();
+    workspace_ = WorkspaceCorner();
+    // Weston takes X input while the pointer is over its window; a click on the workspace, away
+    // from the corner that tells whether a dialog is up (weston draws the pointer), gives the
+    // editor the keyboard.
+    if (started_ && display_kind_ == Display::Weston) started_ = Click(Screen().width - 200, Screen().height - 200);
+}
+
+bool DesktopSession::StartEditor() {
+    const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     editor_ = SpawnWith({ZARN_EDITOR}, EditorEnvironment(), work_, log, -1);
     close(log);
     // A Wayland client's windows are not X windows: there the three empty views tell.
     started_ = WaitFor([this] {
         return (display_kind_ == Display::Weston || Shows("^Zarn Map Editor")) && Screen().BlackBoxes().size() >= 3;
     });
-    workspace_ = WorkspaceCorner();
-    // Weston takes X input while the pointer is over its window; a click on the workspace, away
-    // from the corner that tells whether a dialog is up (weston draws the pointer), gives the
-    // editor the keyboard.
-    if (started_ && display_kind_ == Display::Weston) started_ = Click(Screen().width - 200, Screen().height - 200);
+    return started_;
 }
 
 std::vector<std::string> DesktopSession::EditorEnvironment() const {
@@ -382,6 +395,18 @@ ScreenShot DesktopSession::Screen() const {
 std::string DesktopSession::ClipboardText() const {
     bool ok = false;
     const std::string text = Run({"xclip", "-o", "-selection", "clipboard"}, &ok);
+    return ok ? text : std::string();
+}
+
+std::string DesktopSession::Text(const Box& box) const {
+    const std::string crop = std::to_string(box.width) + "x" + std::to_string(box.height) + "+" +
+                             std::to_string(box.left) + "+" + std::to_string(box.top);
+    bool ok = false;
+    std::string text = Run({"sh", "-c",
+                            "import -window root -crop " + crop + " -resize 400% -colorspace Gray png:- | "
+                            "tesseract stdin stdout --psm 7 2>/dev/null"},
+                           &ok);
+    std::replace(text.begin(), text.end(), '\n', ' ');
     return ok ? text : std::string();
 }
 

@@ -5,7 +5,7 @@
 // as a Wayland client of a weston that shows its output in a window on the Xvfb, so that the
 // X input that drives weston reaches the editor through Wayland.
 // Tests drive it as a person would, through xdotool, and read the screen back with
-// ImageMagick's import. Every process the session starts ends with it.
+// ImageMagick's import (and text with tesseract). Every process the session starts ends with it.
 #pragma once
 
 #include <sys/types.h>
@@ -75,6 +75,8 @@ public:
     // The plain text on the desktop's clipboard, as any program gets it (xclip); empty when
     // there is none.
     std::string ClipboardText() const;
+    // The text shown in a box of the screen, as tesseract reads it enlarged, on one line.
+    std::string Text(const Box& box) const;
     // Whether a window whose title matches this regular expression is on screen.
     bool Shows(const std::string& title) const;
     // Waits until such a window is on screen and has the keyboard.
@@ -85,6 +87,8 @@ public:
 
     // Waits for the editor to end; its exit status, or -1 when it did not end in time.
     int WaitForExit();
+    // Starts the editor again (after it ended) and waits for its empty views.
+    bool StartEditor();
 
     const std::string& Home() const { return home_; }
     // The editor's current folder, which holds the copy of the samples.
@@ -125,6 +129,15 @@ private:
     bool started_ = false;
     std::vector<std::uint8_t> workspace_;
 };
+
+// The clients of the three views while they are empty (black): Map and Thumb side by side at
+// the top, Tile below; false when the session does not show them.
+struct ViewBoxes {
+    Box map;
+    Box thumb;
+    Box tile;
+};
+bool FindEmptyViews(const DesktopSession& session, ViewBoxes& views);
 
 // How test names show a session's window manager and display.
 void PrintTo(DesktopSession::Manager manager, std::ostream* out);

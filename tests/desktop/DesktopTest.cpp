@@ -22,13 +22,11 @@ protected:
     explicit DesktopTest(DesktopSession::Manager manager = DesktopSession::Manager::Openbox) : session_(manager) {}
 
     void SetUp() override {
-        ASSERT_TRUE(session_.Started()) << "Xvfb, openbox or the editor did not come up";
-        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
-        ASSERT_GE(boxes.size(), 3u);
-        // The three empty views: Map and Thumb side by side at the top, Tile below.
-        map_ = boxes[0];
-        thumb_ = boxes[1];
-        tile_ = boxes[2];
+        ViewBoxes views;
+        ASSERT_TRUE(FindEmptyViews(session_, views)) << "Xvfb, openbox or the editor did not come up";
+        map_ = views.map;
+        thumb_ = views.thumb;
+        tile_ = views.tile;
     }
 
     void LoadSamples() {
@@ -105,11 +103,14 @@ TEST_F(DesktopTest, MinimisedViewKeepsItsBarOnTheScreen) {
     const std::vector<std::uint8_t> workspace(before.rgb.begin() + corner, before.rgb.begin() + corner + 3);
     ViewMenu(map_, "n");
     ASSERT_TRUE(WaitFor([&] { return session_.Screen().BlackBoxes().size() == 2; }));
-    // The bar lies along the workspace's bottom edge, inside the screen (the window
-    // manager's frame borders the screen's left edge).
+    // The bar lies along the workspace's bottom edge, above the status bar, inside the screen
+    // (the window manager's frame borders the screen's left edge).
+    const auto pixel = [&](int x, int y) { return &before.rgb[(static_cast<std::size_t>(y) * before.width + x) * 3]; };
+    int bottom = before.height - 40;
+    while (bottom < before.height - 1 && std::equal(workspace.begin(), workspace.end(), pixel(before.width - 40, bottom))) ++bottom;
     EXPECT_TRUE(WaitFor([&] {
         const ScreenShot shot = session_.Screen();
-        for (int y = shot.height - 40; y < shot.height; ++y)
+        for (int y = bottom - 40; y < bottom; ++y)
             for (int x = 10; x < 200; ++x)
                 if (!std::equal(workspace.begin(), workspace.end(), &shot.rgb[(static_cast<std::size_t>(y) * shot.width + x) * 3]))
                     return true;
@@ -170,7 +171,7 @@ TEST_F(DesktopTest, FirstClickOnTheMaximiseButtonAfterOneOnTheCaptionTakes) {
     }));
 }
 
-TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
+TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveOnlyTheLayoutInTheHomeFolder) {
     struct Dialog {
         const char* menu;
         const char* item;
@@ -187,7 +188,11 @@ TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
     }
     ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
     EXPECT_EQ(session_.WaitForExit(), 0);
-    EXPECT_TRUE(std::filesystem::is_empty(session_.Home()));
+    // The only file: the views' layout, which the editor keeps as it ends.
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(session_.Home()))
+        if (!entry.is_directory()) files.push_back(entry.path().lexically_relative(session_.Home()));
+    EXPECT_EQ(files, std::vector<std::filesystem::path>{".config/zarn-map-editor/layout"});
 }
 
 // Ctrl+wheel zooms about the pointer: the cell under it, (4, 6) of the sample map, is under it

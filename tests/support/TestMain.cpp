@@ -2,6 +2,8 @@
 // runtime folder, the layer's application object, then the tests.
 #include <platform_testing.h>
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -31,6 +33,8 @@ void PrepareEnvironment() {
     mkdir(runtime.c_str(), 0700);
     chmod(runtime.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    // The editor keeps its view layout there: never in the HOME of whoever runs the tests.
+    setenv("XDG_CONFIG_HOME", test_support::TempPath("config").c_str(), 1);
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define WM_MOUSEHWHEEL 0x020E
 #define WM_MOUSELAST 0x020E
 #define WM_CAPTURECHANGED 0x0215
+#define WM_MOUSELEAVE 0x02A3
 #define WM_DROPFILES 0x0233
 #define WM_USER 0x0400
 #define WM_APP 0x8000
@@ -390,6 +391,21 @@ BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 
+// Where a window lies while shown normally (the parent's client coordinates for a child, the
+// screen for a top-level window) and how it is shown: SW_SHOWNORMAL, SW_SHOWMAXIMIZED or
+// SW_SHOWMINIMIZED. The minimised and maximised positions are not kept.
+struct WINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+BOOL WINAPI GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+// Places the window at its normal rectangle, then shows it as showCmd says.
+BOOL WINAPI SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
+
 // Painting: WM_PAINT comes when the queue is empty and a visible window has an update area.
 BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL WINAPI ValidateRect(HWND window, const RECT* rect);
@@ -409,6 +425,19 @@ BOOL WINAPI SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL 
 HWND WINAPI SetCapture(HWND window);
 BOOL WINAPI ReleaseCapture();
 HWND WINAPI GetCapture();
+
+// Asking for WM_MOUSELEAVE once the pointer leaves a window's client area. The request ends
+// with the message; a move over the client area after it may ask again.
+#define TME_LEAVE 0x00000002
+#define TME_CANCEL 0x80000000
+struct TRACKMOUSEEVENT {
+    DWORD cbSize;
+    DWORD dwFlags;
+    HWND hwndTrack;
+    DWORD dwHoverTime;
+};
+typedef TRACKMOUSEEVENT* LPTRACKMOUSEEVENT;
+BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT track);
 
 // The message queue and loop.
 BOOL WINAPI GetMessageA(LPMSG msg, HWND window, UINT first, UINT last);

@@ -102,6 +102,11 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) { PostMouse(event, WM_MOUSEMOVE); }
 
+bool ClientArea::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) HostPointerLeft(window_);
+    return QMdiArea::viewportEvent(event);
+}
+
 void ClientArea::wheelEvent(QWheelEvent* event) {
     const QPoint position = event->position().toPoint();
     PostWheel(window_, *event, POINT{position.x(), position.y()});

@@ -1,11 +1,13 @@
 #include "window/Metrics.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QWindow>
 
 namespace platform {
@@ -38,6 +40,11 @@ HostMetrics Measure() {
     metrics.menuBar = bar.sizeHint().height();
 
     metrics.scrollBar = QScrollBar(Qt::Vertical).sizeHint().width();
+
+    QStatusBar status;
+    status.setSizeGripEnabled(false);
+    status.addWidget(new QLabel("Ag"), 1);
+    metrics.statusBar = status.sizeHint().height();
     return metrics;
 }
 

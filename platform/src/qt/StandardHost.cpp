@@ -250,6 +250,22 @@ bool StandardHost::ClientPixels(PixelBuffer* out) { return ClientBacking(Place()
 
 void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
 
+void StandardHost::ShowState(int command) {
+    if (!sub_) return;
+    if (command == SW_RESTORE && (sub_->isMaximized() || sub_->isMinimized()))
+        sub_->showNormal();
+    else if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
+        sub_->showMinimized();
+    else if (command == SW_SHOWMAXIMIZED && !sub_->isMaximized())
+        sub_->showMaximized();
+}
+
+int StandardHost::ShownState() const {
+    if (!outer_ || outer_ == frame_) return SW_SHOWNORMAL;
+    if (outer_->isMinimized()) return SW_SHOWMINIMIZED;
+    return outer_->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+}
+
 void StandardHost::GrabMouse(bool grab) {
     if (!frame_) return;
     QWidget* viewport = frame_->Client()->viewport();

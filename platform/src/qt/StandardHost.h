@@ -28,6 +28,8 @@ public:
     void UpdateAcceptFiles() override;
     bool ClientPixels(PixelBuffer* out) override;
     void ShowPixels(const RECT* area) override;
+    void ShowState(int command) override;
+    int ShownState() const override;
     void GrabMouse(bool grab) override;
     void TakeFocus() override;
     bool HasFocus() const override;

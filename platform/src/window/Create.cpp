@@ -35,6 +35,7 @@ std::unique_ptr<Window> NewWindow(WindowClass& windowClass, const CREATESTRUCTA&
     window->text = create.lpszName ? create.lpszName : "";
     window->parent = create.hwndParent;
     window->rect = OuterRect(create.x, create.y, create.cx, create.cy);
+    window->normalRect = window->rect;
     window->bars[SB_HORZ].shown = (create.style & WS_HSCROLL) != 0;
     window->bars[SB_VERT].shown = (create.style & WS_VSCROLL) != 0;
     if (window->IsChild())

@@ -3,6 +3,7 @@
 #include "window/Messages.h"
 #include "window/Metrics.h"
 #include "window/Paint.h"
+#include "window/StatusBar.h"
 #include "window/WindowHost.h"
 
 #include <algorithm>
@@ -47,7 +48,9 @@ RECT NonClientMargins(DWORD style, DWORD, bool child, bool menuBar) {
 }
 
 RECT WindowMargins(const Window& window) {
-    return NonClientMargins(window.style, window.exStyle, window.IsChild(), window.HasMenuBar());
+    RECT margins = NonClientMargins(window.style, window.exStyle, window.IsChild(), window.HasMenuBar());
+    margins.bottom += StatusBarHeight(window);
+    return margins;
 }
 
 POINT ClientOrigin(const Window& window) {
@@ -73,6 +76,7 @@ bool RecomputeClientSize(Window& window) {
     height = std::max(height, 0);
     if (width == window.clientWidth && height == window.clientHeight) return false;
     SetClientSize(window, width, height);
+    PlaceStatusBar(window);
     if (window.host) window.host->UpdateGeometry();
     return true;
 }
@@ -87,6 +91,7 @@ void UpdateClientArea(Window& window) {
 void SetWindowRect(Window& window, const RECT& outer, bool fromHost) {
     const RECT old = window.rect;
     window.rect = outer;
+    if (!window.maximized && (!window.host || window.host->ShownState() == SW_SHOWNORMAL)) window.normalRect = outer;
     bool moved = old.left != outer.left || old.top != outer.top;
     if (!fromHost && window.host) window.host->UpdateGeometry();
     HWND handle = window.handle;
@@ -205,5 +210,32 @@ BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL) {
         return FALSE;
     }
     SetWindowRect(*window, {x, y, x + width, y + height}, false);
+    return TRUE;
+}
+
+BOOL WINAPI GetWindowPlacement(HWND handle, WINDOWPLACEMENT* placement) {
+    Window* window = FindWindow(handle);
+    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const int shown = window->host ? window->host->ShownState() : SW_SHOWNORMAL;
+    placement->flags = 0;
+    placement->showCmd = static_cast<UINT>(window->maximized && shown == SW_SHOWNORMAL ? SW_SHOWMAXIMIZED : shown);
+    placement->ptMinPosition = {-1, -1};
+    placement->ptMaxPosition = {-1, -1};
+    placement->rcNormalPosition = window->normalRect;
+    return TRUE;
+}
+
+BOOL WINAPI SetWindowPlacement(HWND handle, const WINDOWPLACEMENT* placement) {
+    Window* window = FindWindow(handle);
+    if (!window || !placement || placement->length != sizeof(WINDOWPLACEMENT)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (window->host) window->host->ShowState(SW_RESTORE);
+    if ((window = FindWindow(handle))) SetWindowRect(*window, placement->rcNormalPosition, false);
+    if ((window = FindWindow(handle)) && window->host) window->host->ShowState(static_cast<int>(placement->showCmd));
     return TRUE;
 }

@@ -28,6 +28,9 @@ void HostScrolled(HWND window, int bar, int code, int trackPos);
 // window is asked to paint it again.
 void HostNeedsPaint(HWND window, const RECT& area);
 
+// The pointer left the window's client area: WM_MOUSELEAVE when the program asked for it.
+void HostPointerLeft(HWND window);
+
 // The user asked to close the window (its close box).
 void HostCloseRequested(HWND window);
 

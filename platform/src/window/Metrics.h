@@ -12,6 +12,7 @@ struct HostMetrics {
     RECT captionedChild;     // frame and caption of a captioned child window
     int menuBar;             // height of a one-line menu bar
     int scrollBar;           // width of a vertical, height of a horizontal scroll bar
+    int statusBar;           // height of a status bar with one line of text
 };
 
 const HostMetrics& GetHostMetrics();

@@ -38,6 +38,7 @@ struct Window {
     UINT_PTR id = 0;        // the control identifier of a child window
     LONG_PTR userData = 0;
     RECT rect{};            // outer rectangle: screen, or the parent's client coordinates
+    RECT normalRect{};      // the outer rectangle it last had neither maximised nor minimised
     ScrollBar bars[2];      // SB_HORZ, SB_VERT
 
     // The client area's size; its pixels are the host's.
@@ -49,6 +50,7 @@ struct Window {
     bool erase = false;
     bool destroying = false;
     bool maximized = false;
+    bool trackingLeave = false;  // WM_MOUSELEAVE is asked for (TrackMouseEvent)
 
     std::unique_ptr<WindowHost> host;
 

@@ -55,7 +55,10 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
         if (window->host) window->host->UpdateVisibility();
         if (show) InvalidateTree(*window);
     }
-    if (command == SW_SHOWMAXIMIZED) Maximize(*window);
+    if (command == SW_SHOWMAXIMIZED)
+        Maximize(*window);
+    else if (window->host)
+        window->host->ShowState(command);
     return wasVisible;
 }
 

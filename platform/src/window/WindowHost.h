@@ -32,6 +32,12 @@ public:
     virtual void ShowPixels(const RECT*) {}
     // Writes the uncovered parts of `area` through `draw` and shows them.
     virtual void DrawClientPixels(const RECT&, const PartDrawer&) {}
+    // Restores a maximised or minimised window (SW_RESTORE), minimises it (SW_MINIMIZE,
+    // SW_SHOWMINIMIZED) or maximises it (SW_SHOWMAXIMIZED, from SetWindowPlacement) as its
+    // caption's buttons do; other commands change nothing here.
+    virtual void ShowState(int) {}
+    // SW_SHOWNORMAL, SW_SHOWMAXIMIZED or SW_SHOWMINIMIZED, as the window is shown now.
+    virtual int ShownState() const { return SW_SHOWNORMAL; }
     virtual void GrabMouse(bool grab) = 0;
     virtual void TakeFocus() = 0;
     virtual bool HasFocus() const = 0;
