@@ -18,6 +18,8 @@ using test_support::WriteBytes;
 
 void WriteText(const std::string& path, const std::string& text);
 bool FileExists(const std::string& path);
+// The bytes in base64, without line breaks.
+std::string Base64(const std::vector<std::uint8_t>& bytes);
 
 // The .map file of a width x height map with the cells given row by row.
 void WriteMap(const std::string& path, int width, int height, const std::vector<cMapCell>& cells);
