@@ -49,6 +49,7 @@ struct Window {
     bool erase = false;
     bool destroying = false;
     bool maximized = false;
+    WPARAM check = BST_UNCHECKED;  // a radio button's state
 
     std::unique_ptr<WindowHost> host;
 
