@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tool/window/cWindow.h"
+#include "app/cToolButtons.h"
 #include "views/cBrelMapThumbWindow.h"
 #include "views/cBrelMapWindow.h"
 #include "views/cBrelTileWindow.h"
@@ -55,6 +56,11 @@ private:
 
     // The Edit menu and the keyboard shortcuts; false for any other command.
     bool OnEditCommand(UINT id);
+    // The tools (menu, buttons and keys), View > Cell Values and Edit > Cell Value
+    // (cBrelAppWindowTools.cpp); false for any other command.
+    bool OnToolCommand(UINT id);
+    void ChooseTool(eMapTool tool);
+    void OnCellValue();
     void OnUndo();
     void OnRedo();
     void OnExit();
@@ -76,4 +82,5 @@ private:
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;
     cBrelMapThumbWindow m_ThumbWindow;
+    cToolButtons m_ToolButtons;
 };

@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr BYTE kKey = FVIRTKEY;
 constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
 constexpr BYTE kCtrlShift = FVIRTKEY | FCONTROL | FSHIFT;
 
@@ -18,6 +19,12 @@ ACCEL kShortcuts[] = {
     {kCtrlShift, 'S', ID_KEY_MAP_SAVE_AS},
     {kCtrl, 'T', ID_KEY_TILE_LOAD},
     {kCtrl, 'Q', ID_KEY_EXIT},
+
+    {kKey, 'B', ID_TOOL_STAMP},
+    {kKey, 'E', ID_TOOL_ERASER},
+    {kKey, 'V', ID_TOOL_VALUE},
+    {kKey, 'S', ID_TOOL_SELECT},
+    {kCtrl, 'E', ID_VIEW_CELL_VALUES},
 };
 
 }  // namespace

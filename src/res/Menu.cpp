@@ -18,6 +18,18 @@ const MenuItemTemplate kAppItems[] = {
 const MenuItemTemplate kEditItems[] = {
     {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
     {"&Redo\tCtrl+Y", ID_EDIT_REDO},
+    {"Cell &Value ...", ID_EDIT_CELL_VALUE},
+};
+
+const MenuItemTemplate kViewItems[] = {
+    {"Cell &Values\tCtrl+E", ID_VIEW_CELL_VALUES},
+};
+
+const MenuItemTemplate kToolItems[] = {
+    {"&Stamp\tB", ID_TOOL_STAMP},
+    {"&Eraser\tE", ID_TOOL_ERASER},
+    {"&Value\tV", ID_TOOL_VALUE},
+    {"Se&lect\tS", ID_TOOL_SELECT},
 };
 
 const MenuItemTemplate kMapItems[] = {
@@ -45,6 +57,8 @@ constexpr MenuPopupTemplate Popup(const char* text, const MenuItemTemplate (&ite
 const MenuPopupTemplate kPopups[] = {
     Popup("&App", kAppItems),
     Popup("&Edit", kEditItems),
+    Popup("&View", kViewItems),
+    Popup("T&ools", kToolItems),
     Popup("&Map", kMapItems),
     Popup("&Tile", kTileItems),
     Popup("&Help", kHelpItems),

@@ -18,7 +18,8 @@ constexpr int WheelLines = 3;         // cells a notch of the wheel
 }  // namespace
 
 cBrelMapWindow::cBrelMapWindow()
-    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false) {}
+    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false),
+      m_Tool(eMapTool::Stamp), m_ValueBrush(0), m_bShowValues(false) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -35,6 +36,7 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnMouseMove(m_bFilling ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
+        if (m_Tool == eMapTool::Select) return 0;
         if (wParam & MK_SHIFT)
             OnFillPress();
         else
@@ -96,6 +98,7 @@ void cBrelMapWindow::OnPaint() {
         cRect source;
         source.Set(left, top, left + client.Width(), top + client.Height());
         DrawDamagedMap(m_TileMap, screen, source, damaged);
+        if (m_bShowValues) DrawCellValues(screen, damaged);
         DrawPreview(screen);
         m_Damage.PreviewDrawn(GetPreviewRect());
     } else {
@@ -106,6 +109,10 @@ void cBrelMapWindow::OnPaint() {
 
 // The block is brightened where it lies on the map and drawn in red where it does not.
 void cBrelMapWindow::DrawPreview(const cRect& screen) {
+    if (m_Tool != eMapTool::Stamp) {
+        DrawToolPreview(screen);
+        return;
+    }
     cPicture& backBuffer = g_Display.GetBackBuffer();
     const cTileSet& tileSet = m_TileMap.GetTileSet();
     const int posH = GetScrollPos(SB_HORZ);
@@ -141,6 +148,7 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
 
 // The client pixels the preview covers; empty when it draws nothing.
 cRect cBrelMapWindow::GetPreviewRect() {
+    if (m_Tool != eMapTool::Stamp) return GetToolPreviewRect();
     const cTileSet& tileSet = m_TileMap.GetTileSet();
     const int tw = tileSet.GetTileWidth();
     const int th = tileSet.GetTileHeight();
@@ -173,7 +181,7 @@ void cBrelMapWindow::StampSelection() {
 void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.x = GET_X_LPARAM(position);
     m_Mouse.y = GET_Y_LPARAM(position);
-    if (keys & MK_LBUTTON) StampSelection();
+    if (keys & MK_LBUTTON) ApplyTool();
     m_Damage.PreviewMoved(*this, GetPreviewRect());
 }
 
@@ -181,7 +189,7 @@ void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
 // release never came is ended first.
 void cBrelMapWindow::OnLButtonDown() {
     m_History.EndStroke();
-    StampSelection();
+    ApplyTool();
 }
 
 void cBrelMapWindow::OnLButtonUp() {

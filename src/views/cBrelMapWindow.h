@@ -1,7 +1,8 @@
 // The map view: the editing surface. It owns the editor's one map, shows its visible part,
 // previews the palette's selected block under the cursor and stamps it with the left button.
 // The wheel and the keys scroll it, the right button picks tiles from it, and Shift with the
-// left button fills an area of it.
+// left button fills an area of it. Its tool says what the left button does: stamp, erase,
+// write the value brush into the cells' extra, or select; it can show the cells' extras.
 #pragma once
 
 #include "Tool/graphics/cClipper.h"
@@ -9,10 +10,12 @@
 #include "Tool/map/cTileMap.h"
 #include "Tool/window/cWindow.h"
 #include "edit/MapFill.h"
+#include "edit/MapTool.h"
 #include "views/MapViewDamage.h"
 #include "views/ViewScrolling.h"
 #include "edit/cMapHistory.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,15 @@ public:
     // Scrolls so that the cell is in the middle of the view, as far as the ranges allow.
     void CentreOn(int row, int column);
 
+    // The tools (cBrelMapWindowTools.cpp). The value brush is what the Value tool writes.
+    void SetTool(eMapTool tool);
+    eMapTool GetTool() const { return m_Tool; }
+    void SetValueBrush(std::uint16_t value) { m_ValueBrush = value; }
+    std::uint16_t GetValueBrush() const { return m_ValueBrush; }
+    // Whether every non-zero extra shows over its cell.
+    void ShowCellValues(bool shown);
+    bool ShowsCellValues() const { return m_bShowValues; }
+
 private:
     template <class View>
     friend bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -72,6 +84,15 @@ private:
     cPoint CellUnder(int x, int y);
     void PickCells(const cPoint& start, const cPoint& end);
 
+    // The tools' strokes, previews and the cell values (cBrelMapWindowTools.cpp).
+    void ApplyTool();
+    cRect GetFootprint();
+    cRect CellsToScreen(const cRect& cells, const cRect& screen);
+    void DrawToolPreview(const cRect& screen);
+    cRect GetToolPreviewRect();
+    std::vector<sCellChange> FillValueAtCursor();
+    void DrawCellValues(const cRect& screen, const cRect& damaged);
+
     std::vector<sBlockCell> GetBlockCells();
     bool IsInsideMap(int row, int column) const;
     void DrawPreview(const cRect& screen);
@@ -86,5 +107,8 @@ private:
     bool m_bPicking;     // the right button went down on the view and is held
     cPoint m_PickStart;  // the cell it went down on
     bool m_bFilling;     // the left button went down with Shift: no stamping until it is up
+    eMapTool m_Tool;
+    std::uint16_t m_ValueBrush;
+    bool m_bShowValues;  // the cells' extras show over them
     cMapViewDamage m_Damage;
 };

@@ -1,7 +1,8 @@
 // Picking and filling in the map view. A right click picks the tile of the cell under it
 // into the palette's selection; a right drag picks the rectangle of cells under it as a block
 // when they hold palette tiles in the palette's shape, and otherwise the tile under the
-// release. Shift with a left click fills the cursor cell's area with the selected block.
+// release. Shift with a left click fills the cursor cell's area with the selected block, or in
+// the Value tool the area of equal extra with the value brush.
 #include "views/cBrelMapWindow.h"
 
 #include "edit/MapPick.h"
@@ -70,6 +71,7 @@ void cBrelMapWindow::OnFillPress() {
 // The selected block is laid as the preview shows it, with the cursor cell holding the block
 // cell under the cursor, and repeated from there; tiles past the tile count write nothing.
 std::vector<sCellChange> cBrelMapWindow::FillAtCursor() {
+    if (m_Tool == eMapTool::Value) return FillValueAtCursor();
     const cTileSet& tileSet = m_TileMap.GetTileSet();
     const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
     if (tileSet.GetCount() == 0 || selection.Width() <= 0 || selection.Height() <= 0) return {};

@@ -1,0 +1,123 @@
+// The map view's tools: a press or drag of the left button stamps the palette's block (Stamp),
+// erases the cells under the stamp's footprint (Eraser) or writes the value brush into their
+// extra (Value); each press to release is one stroke of the history. The Eraser previews its
+// footprint black, as the cells will be; the Value tool previews the brush's number on it.
+// The cell values overlay shows every non-zero extra over its cell.
+#include "views/cBrelMapWindow.h"
+
+#include "Tool/graphics/cDisplay.h"
+#include "app/cBrelApp.h"
+#include "edit/MapPaint.h"
+#include "views/CellValueMarks.h"
+#include "views/cBrelTileWindow.h"
+
+#include <algorithm>
+
+void cBrelMapWindow::SetTool(eMapTool tool) {
+    m_History.EndStroke();
+    m_Tool = tool;
+    Invalidate(true);
+}
+
+void cBrelMapWindow::ShowCellValues(bool shown) {
+    m_bShowValues = shown;
+    Invalidate(true);
+}
+
+void cBrelMapWindow::ApplyTool() {
+    switch (m_Tool) {
+    case eMapTool::Stamp: StampSelection(); return;
+    case eMapTool::Eraser: EraseCells(m_TileMap, m_History, GetFootprint()); break;
+    case eMapTool::Value: WriteCellValues(m_TileMap, m_History, GetFootprint(), m_ValueBrush); break;
+    case eMapTool::Select: return;
+    }
+    m_Damage.CellsChanged(*this, GetToolPreviewRect());
+}
+
+// The cells the stamp covers around the cursor cell, as the stamp is placed; 1 × 1 when the
+// palette has no block selected.
+cRect cBrelMapWindow::GetFootprint() {
+    const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
+    const int w = std::max(1, selection.Width());
+    const int h = std::max(1, selection.Height());
+    const cPoint cursor = CellUnder(m_Mouse.x, m_Mouse.y);
+    cRect cells;
+    cells.Set(cursor.x - w / 2, cursor.y - h / 2, cursor.x - w / 2 + w, cursor.y - h / 2 + h);
+    return cells;
+}
+
+// Where cells (columns and rows, right and bottom exclusive) lie in the back buffer, for a
+// view whose client area is at `screen` there.
+cRect cBrelMapWindow::CellsToScreen(const cRect& cells, const cRect& screen) {
+    const cTileSet& tileSet = m_TileMap.GetTileSet();
+    const int tw = tileSet.GetTileWidth();
+    const int th = tileSet.GetTileHeight();
+    const int left = screen.left - GetScrollPos(SB_HORZ) * tw;
+    const int top = screen.top - GetScrollPos(SB_VERT) * th;
+    cRect place;
+    place.Set(left + cells.left * tw, top + cells.top * th, left + cells.right * tw, top + cells.bottom * th);
+    return place;
+}
+
+void cBrelMapWindow::DrawToolPreview(const cRect& screen) {
+    cRect place = GetToolPreviewRect();
+    if (!place.IsValid()) return;
+    place += screen.TopLeft();
+    if (m_Tool == eMapTool::Eraser) {
+        if (screen.Clip(place)) g_Display.GetBackBuffer().ColorFill(&place, 0);
+        return;
+    }
+    std::vector<sCellMark> marks;
+    const cRect cells = GetFootprint();
+    for (int row = cells.top; row < cells.bottom; ++row)
+        for (int column = cells.left; column < cells.right; ++column) {
+            cRect cell;
+            cell.Set(column, row, column + 1, row + 1);
+            marks.push_back({CellsToScreen(cell, screen), m_ValueBrush});
+        }
+    DrawCellMarks(g_Display.GetBackBuffer(), marks, m_TileMap.GetTileSet().GetTileWidth(), screen);
+}
+
+// The client pixels of the footprint's cells inside the map; empty for the Select tool or
+// while the tile set is empty.
+cRect cBrelMapWindow::GetToolPreviewRect() {
+    cRect cells = GetFootprint();
+    cRect map, none;
+    map.Set(0, 0, m_TileMap.GetWidth(), m_TileMap.GetHeight());
+    none.Set(0, 0, 0, 0);
+    if (m_Tool == eMapTool::Select || m_TileMap.GetTileSet().GetCount() == 0 || !map.Clip(cells)) return none;
+    return CellsToScreen(cells, none);
+}
+
+// The value brush fills the area of equal extra around the cursor cell.
+std::vector<sCellChange> cBrelMapWindow::FillValueAtCursor() {
+    const cPoint cursor = CellUnder(m_Mouse.x, m_Mouse.y);
+    const cTilePattern brush(cursor.y, cursor.x, 1, 1, {m_ValueBrush});
+    return FillArea(m_TileMap, cursor.y, cursor.x, brush, &cMapCell::extra);
+}
+
+// The marks of the visible cells with a non-zero extra that reach into the damaged part.
+void cBrelMapWindow::DrawCellValues(const cRect& screen, const cRect& damaged) {
+    const cTileSet& tileSet = m_TileMap.GetTileSet();
+    cRect client;
+    GetClientRect(client);
+    cRect visible;
+    visible.Set(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT),
+                GetScrollPos(SB_HORZ) + client.Width() / tileSet.GetTileWidth() + 1,
+                GetScrollPos(SB_VERT) + client.Height() / tileSet.GetTileHeight() + 1);
+    cRect map;
+    map.Set(0, 0, m_TileMap.GetWidth(), m_TileMap.GetHeight());
+    if (!m_TileMap.HasCells() || !map.Clip(visible)) return;
+    std::vector<sCellMark> marks;
+    for (int row = visible.top; row < visible.bottom; ++row)
+        for (int column = visible.left; column < visible.right; ++column) {
+            const std::uint16_t value = m_TileMap.CellAt(row, column)->extra;
+            if (value == 0) continue;
+            cRect cell;
+            cell.Set(column, row, column + 1, row + 1);
+            cell = CellsToScreen(cell, screen);
+            cRect reach = cell;
+            if (damaged.Clip(reach)) marks.push_back({cell, value});
+        }
+    DrawCellMarks(g_Display.GetBackBuffer(), marks, tileSet.GetTileWidth(), damaged);
+}
