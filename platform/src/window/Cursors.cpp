@@ -1,6 +1,10 @@
 #include <windows.h>
 
+#include "window/Cursors.h"
 #include "window/Icons.h"
+#include "window/Window.h"
+#include "window/WindowClass.h"
+#include "window/WindowHost.h"
 
 #include <resources/Registry.h>
 
@@ -12,18 +16,24 @@ constexpr ULONG_PTR kSystemCursorBase = 0x30000;
 constexpr ULONG_PTR kSystemIconBase = 0x40000;
 constexpr ULONG_PTR kFirstSystemNumber = 32512;
 constexpr ULONG_PTR kLastSystemNumber = 32516;
+constexpr ULONG_PTR kNoCursorNumber = 32648;
 
 bool IsSystemNumber(LPCSTR name) {
     auto number = reinterpret_cast<ULONG_PTR>(name);
     return IS_INTRESOURCE(name) && number >= kFirstSystemNumber && number <= kLastSystemNumber;
 }
 
+bool IsSystemCursorNumber(LPCSTR name) {
+    return IsSystemNumber(name) || (IS_INTRESOURCE(name) && reinterpret_cast<ULONG_PTR>(name) == kNoCursorNumber);
+}
+
 HCURSOR g_cursor = nullptr;
+HWND g_cursorWindow = nullptr;  // the window WM_SETCURSOR is being sent to
 
 }  // namespace
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
-    if (instance || !IsSystemNumber(name)) {
+    if (instance || !IsSystemCursorNumber(name)) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
@@ -48,10 +58,23 @@ const IconGroup* IconGroupOf(HICON icon) {
     return reinterpret_cast<const IconGroup*>(icon);
 }
 
+// The window under the pointer chooses the cursor while it handles WM_SETCURSOR; one that
+// leaves it to DefWindowProcA shows its class cursor.
+void SendSetCursor(HWND window, UINT mouseMessage) {
+    g_cursorWindow = window;
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, mouseMessage));
+    g_cursorWindow = nullptr;
+}
+
 }  // namespace platform
 
+// The cursor shows over the client area of the window that asked for it in WM_SETCURSOR.
 HCURSOR WINAPI SetCursor(HCURSOR cursor) {
     HCURSOR previous = g_cursor;
     g_cursor = cursor;
+    const auto value = reinterpret_cast<ULONG_PTR>(cursor);
+    platform::Window* window = platform::FindWindow(g_cursorWindow);
+    if (window && window->host && value > kSystemCursorBase && value <= kSystemCursorBase + kNoCursorNumber)
+        window->host->UpdateCursor(value - kSystemCursorBase);
     return previous;
 }
