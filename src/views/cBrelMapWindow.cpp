@@ -37,7 +37,7 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_LBUTTONDOWN:
         if (m_Tool == eMapTool::Select) return 0;
-        if (wParam & MK_SHIFT)
+        if ((wParam & MK_SHIFT) && (m_Tool == eMapTool::Stamp || m_Tool == eMapTool::Value))
             OnFillPress();
         else
             OnLButtonDown();
@@ -57,6 +57,10 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEHWHEEL:
         m_Wheel.Turn(*this, message, wParam, WheelLines);
         return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) != HTCLIENT) break;
+        ShowToolCursor();
+        return TRUE;
     }
     return DefaultProc(message, wParam, lParam);
 }

@@ -86,6 +86,8 @@ private:
 
     // The tools' strokes, previews and the cell values (cBrelMapWindowTools.cpp).
     void ApplyTool();
+    // The cursor over the view tells the tool.
+    void ShowToolCursor();
     cRect GetFootprint();
     cRect CellsToScreen(const cRect& cells, const cRect& screen);
     void DrawToolPreview(const cRect& screen);

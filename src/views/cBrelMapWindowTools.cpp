@@ -24,6 +24,18 @@ void cBrelMapWindow::ShowCellValues(bool shown) {
     Invalidate(true);
 }
 
+// Stamp: the arrow; Eraser: the circle crossed out; Value: the text cursor; Select: the cross.
+void cBrelMapWindow::ShowToolCursor() {
+    LPCSTR cursor = IDC_ARROW;
+    switch (m_Tool) {
+    case eMapTool::Stamp: break;
+    case eMapTool::Eraser: cursor = IDC_NO; break;
+    case eMapTool::Value: cursor = IDC_IBEAM; break;
+    case eMapTool::Select: cursor = IDC_CROSS; break;
+    }
+    SetCursor(LoadCursorA(nullptr, cursor));
+}
+
 void cBrelMapWindow::ApplyTool() {
     switch (m_Tool) {
     case eMapTool::Stamp: StampSelection(); return;
