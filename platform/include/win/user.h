@@ -308,6 +308,8 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define MF_ENABLED 0x00000000L
 #define MF_GRAYED 0x00000001L
 #define MF_DISABLED 0x00000002L
+#define MF_UNCHECKED 0x00000000L
+#define MF_CHECKED 0x00000008L
 
 // Keyboard accelerators: a virtual key (FVIRTKEY) with exactly the modifier keys named.
 #define FVIRTKEY 0x01
@@ -429,6 +431,9 @@ int WINAPI GetMenuItemCount(HMENU menu);
 // previous state (MF_ENABLED or MF_GRAYED), -1 without such an item; GetMenuState the
 // state, (UINT)-1 without such an item. A greyed item cannot be chosen.
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
+// Shows a check mark beside the item (MF_CHECKED) or none (MF_UNCHECKED); returns the previous
+// state, -1 without such an item.
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 
 // Accelerator tables. TranslateAcceleratorA sends WM_COMMAND (high word 1) to the window for

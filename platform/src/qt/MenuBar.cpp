@@ -18,6 +18,8 @@ void ShowStatesOnOpen(QMenu* popup, HMENU handle) {
             if (action->menu() || action->isSeparator()) continue;
             const MenuItem* item = FindMenuCommand(handle, action->data().toUInt());
             action->setEnabled(item && !item->grayed);
+            action->setCheckable(item && item->checked);
+            action->setChecked(item && item->checked);
         }
     });
 }
