@@ -67,7 +67,7 @@ bool cBrelAppWindow::OnCreate() {
         TOOL_ASSERT(false, "cBrelAppWindow");
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
     if (!m_ToolButtons.Create(m_hWnd, g_App.GetInstance())) TOOL_ASSERT(false, "cBrelAppWindow");
-    m_ToolButtons.ShowTool(m_MapWindow.GetTool());
+    ShowToolState();
     ShowMapState();
     DragAcceptFiles(m_hWnd, TRUE);
     return true;

@@ -60,6 +60,7 @@ private:
     // (cBrelAppWindowTools.cpp); false for any other command.
     bool OnToolCommand(UINT id);
     void ChooseTool(eMapTool tool);
+    void ShowToolState();
     void OnCellValue();
     void OnUndo();
     void OnRedo();

@@ -15,7 +15,10 @@ bool cBrelAppWindow::OnToolCommand(UINT id) {
     case ID_TOOL_ERASER: ChooseTool(eMapTool::Eraser); return true;
     case ID_TOOL_VALUE: ChooseTool(eMapTool::Value); return true;
     case ID_TOOL_SELECT: ChooseTool(eMapTool::Select); return true;
-    case ID_VIEW_CELL_VALUES: m_MapWindow.ShowCellValues(!m_MapWindow.ShowsCellValues()); return true;
+    case ID_VIEW_CELL_VALUES:
+        m_MapWindow.ShowCellValues(!m_MapWindow.ShowsCellValues());
+        ShowToolState();
+        return true;
     case ID_EDIT_CELL_VALUE: OnCellValue(); return true;
     default: return false;
     }
@@ -24,8 +27,23 @@ bool cBrelAppWindow::OnToolCommand(UINT id) {
 // The keyboard goes back to the map view, which a click on a button took it from.
 void cBrelAppWindow::ChooseTool(eMapTool tool) {
     m_MapWindow.SetTool(tool);
-    m_ToolButtons.ShowTool(tool);
+    ShowToolState();
     SetFocus(m_MapWindow.GetHandle());
+}
+
+// The active tool's button is down and its menu item checked, and Cell Values is checked
+// while the values show.
+void cBrelAppWindow::ShowToolState() {
+    const eMapTool tool = m_MapWindow.GetTool();
+    m_ToolButtons.ShowTool(tool);
+    const struct {
+        UINT id;
+        eMapTool tool;
+    } items[] = {{ID_TOOL_STAMP, eMapTool::Stamp}, {ID_TOOL_ERASER, eMapTool::Eraser},
+                 {ID_TOOL_VALUE, eMapTool::Value}, {ID_TOOL_SELECT, eMapTool::Select}};
+    HMENU menu = GetMenu(m_hWnd);
+    for (const auto& item : items) CheckMenuItem(menu, item.id, item.tool == tool ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(menu, ID_VIEW_CELL_VALUES, m_MapWindow.ShowsCellValues() ? MF_CHECKED : MF_UNCHECKED);
 }
 
 void cBrelAppWindow::OnCellValue() {

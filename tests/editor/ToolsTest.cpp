@@ -49,6 +49,7 @@ TEST_F(ToolsTest, KeysAndButtonsChooseTheToolPressItsButtonAndShapeTheCursor) {
             .Then([key] {
                 EXPECT_EQ(Tool(), key.tool);
                 EXPECT_EQ(PressedButton(), key.button);
+                EXPECT_EQ(GetMenuState(GetMenu(Main()), key.button, MF_BYCOMMAND), MF_CHECKED);
                 EXPECT_TRUE(testing_window::ShowsCursor(MapView(), key.cursor));
             });
     }
@@ -127,9 +128,13 @@ TEST_F(ToolsTest, CtrlEShowsAndHidesTheCellValues) {
         ASSERT_TRUE(testing_window::TypeKey(MapView(), 'E', MK_CONTROL));
     }).Then([] {
         EXPECT_TRUE(MainWindow().GetMapWindow()->ShowsCellValues());
+        EXPECT_EQ(GetMenuState(GetMenu(Main()), ID_VIEW_CELL_VALUES, MF_BYCOMMAND), MF_CHECKED);
         EXPECT_EQ(Tool(), eMapTool::Stamp) << "Ctrl+E is not the Eraser's key";
         ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_VIEW_CELL_VALUES));
-    }).Then([] { EXPECT_FALSE(MainWindow().GetMapWindow()->ShowsCellValues()); });
+    }).Then([] {
+        EXPECT_FALSE(MainWindow().GetMapWindow()->ShowsCellValues());
+        EXPECT_EQ(GetMenuState(GetMenu(Main()), ID_VIEW_CELL_VALUES, MF_BYCOMMAND), MF_UNCHECKED);
+    });
     Exit();
     EXPECT_EQ(RunEditor(), 0);
 }
