@@ -69,6 +69,7 @@ bool cBrelAppWindow::OnCreate() {
     if (!m_ToolButtons.Create(m_hWnd, g_App.GetInstance())) TOOL_ASSERT(false, "cBrelAppWindow");
     ShowToolState();
     ShowMapState();
+    ShowViewState();
     DragAcceptFiles(m_hWnd, TRUE);
     return true;
 }
@@ -99,7 +100,7 @@ void cBrelAppWindow::OnKey() {}
 void cBrelAppWindow::OnMouse() {}
 
 void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
-    if (OnEditCommand(LOWORD(wParam)) || OnToolCommand(LOWORD(wParam))) return;
+    if (OnEditCommand(LOWORD(wParam)) || OnViewCommand(LOWORD(wParam)) || OnToolCommand(LOWORD(wParam))) return;
     // Accelerators and control notifications carry a nonzero high word.
     if (HIWORD(wParam) != 0) return;
     switch (LOWORD(wParam)) {

@@ -21,15 +21,20 @@ const MenuItemTemplate kEditItems[] = {
     {"Cell &Value ...", ID_EDIT_CELL_VALUE},
 };
 
-const MenuItemTemplate kViewItems[] = {
-    {"Cell &Values\tCtrl+E", ID_VIEW_CELL_VALUES},
-};
-
 const MenuItemTemplate kToolItems[] = {
     {"&Stamp\tB", ID_TOOL_STAMP},
     {"&Eraser\tE", ID_TOOL_ERASER},
     {"&Value\tV", ID_TOOL_VALUE},
     {"Se&lect\tS", ID_TOOL_SELECT},
+};
+
+const MenuItemTemplate kViewItems[] = {
+    {"Zoom &In\tCtrl++", ID_VIEW_ZOOM_IN},
+    {"Zoom &Out\tCtrl+-", ID_VIEW_ZOOM_OUT},
+    {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE},
+    {"&Fit Map\tCtrl+9", ID_VIEW_FIT_MAP},
+    {"Show &Grid\tCtrl+G", ID_VIEW_SHOW_GRID},
+    {"Cell &Values\tCtrl+E", ID_VIEW_CELL_VALUES},
 };
 
 const MenuItemTemplate kMapItems[] = {

@@ -61,13 +61,11 @@ cRect cBrelMapWindow::GetFootprint() {
 // Where cells (columns and rows, right and bottom exclusive) lie in the back buffer, for a
 // view whose client area is at `screen` there.
 cRect cBrelMapWindow::CellsToScreen(const cRect& cells, const cRect& screen) {
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
-    const int tw = tileSet.GetTileWidth();
-    const int th = tileSet.GetTileHeight();
-    const int left = screen.left - GetScrollPos(SB_HORZ) * tw;
-    const int top = screen.top - GetScrollPos(SB_VERT) * th;
+    const int side = GetCellSize();
+    const int left = screen.left - GetScrollPos(SB_HORZ) * side;
+    const int top = screen.top - GetScrollPos(SB_VERT) * side;
     cRect place;
-    place.Set(left + cells.left * tw, top + cells.top * th, left + cells.right * tw, top + cells.bottom * th);
+    place.Set(left + cells.left * side, top + cells.top * side, left + cells.right * side, top + cells.bottom * side);
     return place;
 }
 
@@ -87,7 +85,7 @@ void cBrelMapWindow::DrawToolPreview(const cRect& screen) {
             cell.Set(column, row, column + 1, row + 1);
             marks.push_back({CellsToScreen(cell, screen), m_ValueBrush});
         }
-    DrawCellMarks(g_Display.GetBackBuffer(), marks, m_TileMap.GetTileSet().GetTileWidth(), screen);
+    DrawCellMarks(g_Display.GetBackBuffer(), marks, GetCellSize(), screen);
 }
 
 // The client pixels of the footprint's cells inside the map; empty for the Select tool or
@@ -108,18 +106,10 @@ std::vector<sCellChange> cBrelMapWindow::FillValueAtCursor() {
     return FillArea(m_TileMap, cursor.y, cursor.x, brush, &cMapCell::extra);
 }
 
-// The marks of the visible cells with a non-zero extra that reach into the damaged part.
+// The marks of the shown cells with a non-zero extra that reach into the damaged part.
 void cBrelMapWindow::DrawCellValues(const cRect& screen, const cRect& damaged) {
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
-    cRect client;
-    GetClientRect(client);
-    cRect visible;
-    visible.Set(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT),
-                GetScrollPos(SB_HORZ) + client.Width() / tileSet.GetTileWidth() + 1,
-                GetScrollPos(SB_VERT) + client.Height() / tileSet.GetTileHeight() + 1);
-    cRect map;
-    map.Set(0, 0, m_TileMap.GetWidth(), m_TileMap.GetHeight());
-    if (!m_TileMap.HasCells() || !map.Clip(visible)) return;
+    const cRect visible = GetShownCells();
+    if (!m_TileMap.HasCells() || !visible.IsValid()) return;
     std::vector<sCellMark> marks;
     for (int row = visible.top; row < visible.bottom; ++row)
         for (int column = visible.left; column < visible.right; ++column) {
@@ -131,5 +121,5 @@ void cBrelMapWindow::DrawCellValues(const cRect& screen, const cRect& damaged) {
             cRect reach = cell;
             if (damaged.Clip(reach)) marks.push_back({cell, value});
         }
-    DrawCellMarks(g_Display.GetBackBuffer(), marks, tileSet.GetTileWidth(), damaged);
+    DrawCellMarks(g_Display.GetBackBuffer(), marks, GetCellSize(), damaged);
 }

@@ -46,6 +46,8 @@ void AddItems(QWidget* target, const Menu& menu, HWND window) {
         auto* action = new QAction(text, target);
         action->setData(item.id);
         action->setEnabled(!item.grayed);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
         UINT id = item.id;
         QObject::connect(action, &QAction::triggered, action,
                          [window, id] { PostInput(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); });

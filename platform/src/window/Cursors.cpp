@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "window/CursorShape.h"
 #include "window/Cursors.h"
 #include "window/Icons.h"
 #include "window/Window.h"
@@ -17,6 +18,7 @@ constexpr ULONG_PTR kSystemIconBase = 0x40000;
 constexpr ULONG_PTR kFirstSystemNumber = 32512;
 constexpr ULONG_PTR kLastSystemNumber = 32516;
 constexpr ULONG_PTR kNoCursorNumber = 32648;
+constexpr ULONG_PTR kHandNumber = 32649;
 
 bool IsSystemNumber(LPCSTR name) {
     auto number = reinterpret_cast<ULONG_PTR>(name);
@@ -24,7 +26,8 @@ bool IsSystemNumber(LPCSTR name) {
 }
 
 bool IsSystemCursorNumber(LPCSTR name) {
-    return IsSystemNumber(name) || (IS_INTRESOURCE(name) && reinterpret_cast<ULONG_PTR>(name) == kNoCursorNumber);
+    const auto number = reinterpret_cast<ULONG_PTR>(name);
+    return IsSystemNumber(name) || (IS_INTRESOURCE(name) && (number == kNoCursorNumber || number == kHandNumber));
 }
 
 HCURSOR g_cursor = nullptr;
@@ -68,13 +71,20 @@ void SendSetCursor(HWND window, UINT mouseMessage) {
 
 }  // namespace platform
 
-// The cursor shows over the client area of the window that asked for it in WM_SETCURSOR.
+// Inside WM_SETCURSOR the cursor shows over the client area of the window it was sent to;
+// elsewhere over the whole program until the next call.
 HCURSOR WINAPI SetCursor(HCURSOR cursor) {
     HCURSOR previous = g_cursor;
     g_cursor = cursor;
     const auto value = reinterpret_cast<ULONG_PTR>(cursor);
+    const bool system = value > kSystemCursorBase && value <= kSystemCursorBase + kHandNumber;
+    const int number = system ? static_cast<int>(value - kSystemCursorBase) : 0;
     platform::Window* window = platform::FindWindow(g_cursorWindow);
-    if (window && window->host && value > kSystemCursorBase && value <= kSystemCursorBase + kNoCursorNumber)
-        window->host->UpdateCursor(value - kSystemCursorBase);
+    if (window && window->host)
+        window->host->UpdateCursor(number);
+    else
+        platform::ShowCursorShape(number);
     return previous;
 }
+
+HCURSOR WINAPI GetCursor() { return g_cursor; }
