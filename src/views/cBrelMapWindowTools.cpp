@@ -46,27 +46,14 @@ void cBrelMapWindow::ApplyTool() {
     m_Damage.CellsChanged(*this, GetToolPreviewRect());
 }
 
-// The cells the stamp covers around the cursor cell, as the stamp is placed; 1 × 1 when the
-// palette has no block selected.
+// The cells the stamp covers around the cursor cell; the cursor cell alone while the stamp
+// has no cells (no block is selected in the palette).
 cRect cBrelMapWindow::GetFootprint() {
-    const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
-    const int w = std::max(1, selection.Width());
-    const int h = std::max(1, selection.Height());
+    cRect cells = GetStampCells();
+    if (cells.IsValid()) return cells;
     const cPoint cursor = CellUnder(m_Mouse.x, m_Mouse.y);
-    cRect cells;
-    cells.Set(cursor.x - w / 2, cursor.y - h / 2, cursor.x - w / 2 + w, cursor.y - h / 2 + h);
+    cells.Set(cursor.x, cursor.y, cursor.x + 1, cursor.y + 1);
     return cells;
-}
-
-// Where cells (columns and rows, right and bottom exclusive) lie in the back buffer, for a
-// view whose client area is at `screen` there.
-cRect cBrelMapWindow::CellsToScreen(const cRect& cells, const cRect& screen) {
-    const int side = GetCellSize();
-    const int left = screen.left - GetScrollPos(SB_HORZ) * side;
-    const int top = screen.top - GetScrollPos(SB_VERT) * side;
-    cRect place;
-    place.Set(left + cells.left * side, top + cells.top * side, left + cells.right * side, top + cells.bottom * side);
-    return place;
 }
 
 void cBrelMapWindow::DrawToolPreview(const cRect& screen) {
@@ -83,7 +70,7 @@ void cBrelMapWindow::DrawToolPreview(const cRect& screen) {
         for (int column = cells.left; column < cells.right; ++column) {
             cRect cell;
             cell.Set(column, row, column + 1, row + 1);
-            marks.push_back({CellsToScreen(cell, screen), m_ValueBrush});
+            marks.push_back({CellsToClient(cell) + screen.TopLeft(), m_ValueBrush});
         }
     DrawCellMarks(g_Display.GetBackBuffer(), marks, GetCellSize(), screen);
 }
@@ -96,7 +83,7 @@ cRect cBrelMapWindow::GetToolPreviewRect() {
     map.Set(0, 0, m_TileMap.GetWidth(), m_TileMap.GetHeight());
     none.Set(0, 0, 0, 0);
     if (m_Tool == eMapTool::Select || m_TileMap.GetTileSet().GetCount() == 0 || !map.Clip(cells)) return none;
-    return CellsToScreen(cells, none);
+    return CellsToClient(cells);
 }
 
 // The value brush fills the area of equal extra around the cursor cell.
@@ -117,7 +104,7 @@ void cBrelMapWindow::DrawCellValues(const cRect& screen, const cRect& damaged) {
             if (value == 0) continue;
             cRect cell;
             cell.Set(column, row, column + 1, row + 1);
-            cell = CellsToScreen(cell, screen);
+            cell = CellsToClient(cell) + screen.TopLeft();
             cRect reach = cell;
             if (damaged.Clip(reach)) marks.push_back({cell, value});
         }
