@@ -2,6 +2,7 @@
 
 #include "core/WindowBacking.h"
 #include "ddraw/PixelImage.h"
+#include "qt/CursorShapes.h"
 #include "qt/MessageBoxes.h"
 #include "qt/NarrowText.h"
 #include "qt/QtHost.h"
@@ -155,6 +156,12 @@ QMessageBox::StandardButton StandardButtonOf(int button) {
 }
 
 }  // namespace
+
+bool ShowsCursor(HWND window, LPCSTR cursor) {
+    platform::QtHost* host = platform::QtHostOf(window);
+    QWidget* client = host ? host->ClientWidget() : nullptr;
+    return client && client->cursor().shape() == platform::CursorShape(reinterpret_cast<ULONG_PTR>(cursor));
+}
 
 bool MoveMouse(HWND window, int x, int y, DWORD keys) {
     return Mouse(QTest::MouseMove, window, x, y, Button::Left, keys);

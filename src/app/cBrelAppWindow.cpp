@@ -68,6 +68,8 @@ bool cBrelAppWindow::OnCreate() {
     if (!m_ThumbWindow.Create(0, "Thumb", kViewStyle, 420, 60, 100, 100, this, nullptr))
         TOOL_ASSERT(false, "cBrelAppWindow");
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
+    if (!m_ToolButtons.Create(m_hWnd, g_App.GetInstance())) TOOL_ASSERT(false, "cBrelAppWindow");
+    ShowToolState();
     RestoreLayout();
     ShowMapState();
     ShowViewState();
@@ -76,6 +78,7 @@ bool cBrelAppWindow::OnCreate() {
 }
 
 void cBrelAppWindow::OnDestroy() {
+    m_ToolButtons.Destroy();
     SaveLayout();
     m_ThumbWindow.Destroy();
     m_TileWindow.Destroy();
@@ -101,7 +104,7 @@ void cBrelAppWindow::OnKey() {}
 void cBrelAppWindow::OnMouse() {}
 
 void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
-    if (OnEditCommand(LOWORD(wParam)) || OnViewCommand(LOWORD(wParam))) return;
+    if (OnEditCommand(LOWORD(wParam)) || OnViewCommand(LOWORD(wParam)) || OnToolCommand(LOWORD(wParam))) return;
     // Accelerators and control notifications carry a nonzero high word.
     if (HIWORD(wParam) != 0) return;
     switch (LOWORD(wParam)) {

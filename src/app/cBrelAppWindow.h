@@ -7,6 +7,7 @@
 
 #include "Tool/window/cWindow.h"
 #include "app/cBrelStatusBar.h"
+#include "app/cToolButtons.h"
 #include "views/cBrelMapThumbWindow.h"
 #include "views/cBrelMapWindow.h"
 #include "views/cBrelTileWindow.h"
@@ -70,6 +71,12 @@ private:
 
     // The Edit menu and the keyboard shortcuts; false for any other command.
     bool OnEditCommand(UINT id);
+    // The tools (menu, buttons and keys), View > Cell Values and Edit > Cell Value
+    // (cBrelAppWindowTools.cpp); false for any other command.
+    bool OnToolCommand(UINT id);
+    void ChooseTool(eMapTool tool);
+    void ShowToolState();
+    void OnCellValue();
     void OnUndo();
     void OnRedo();
     void OnExit();
@@ -94,4 +101,5 @@ private:
     cBrelTileWindow m_TileWindow;
     cBrelMapThumbWindow m_ThumbWindow;
     cBrelStatusBar m_StatusBar;
+    cToolButtons m_ToolButtons;
 };

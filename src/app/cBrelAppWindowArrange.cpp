@@ -1,4 +1,4 @@
-// View > Arrange Views: the three views laid over the whole main window, the palette at the
+// View > Arrange Views: the three views laid over the main window below its tool row, the palette at the
 // right as wide as its 16 columns and as tall as the room below the thumbnail, the thumbnail
 // above it as wide, the map view in the rest. Each view stays movable.
 #include "app/cBrelAppWindow.h"
@@ -33,12 +33,13 @@ void Place(HWND view, int x, int y, int width, int height) {
 void cBrelAppWindow::OnArrangeViews() {
     RECT client;
     ::GetClientRect(m_hWnd, &client);
+    const int top = cToolButtons::RowHeight;
     const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
+    const int height = client.bottom - top;
     // A palette row is 16 tiles with a one-pixel gutter after each.
     const int column = std::min(OuterWidth(m_TileWindow.GetHandle(), cBrelTileWindow::Columns * (cTileSet::TileSize + 1)), width / 2);
     const int thumbHeight = std::min(OuterHeight(m_ThumbWindow.GetHandle()), height / 2);
-    Place(m_MapWindow.GetHandle(), 0, 0, width - column, height);
-    Place(m_ThumbWindow.GetHandle(), width - column, 0, column, thumbHeight);
-    Place(m_TileWindow.GetHandle(), width - column, thumbHeight, column, height - thumbHeight);
+    Place(m_MapWindow.GetHandle(), 0, top, width - column, height);
+    Place(m_ThumbWindow.GetHandle(), width - column, top, column, thumbHeight);
+    Place(m_TileWindow.GetHandle(), width - column, top + thumbHeight, column, height - thumbHeight);
 }

@@ -37,7 +37,7 @@ Word RunsThrough(Word open, Word seeds) {
     return up | down;
 }
 
-// The area is found on bits before any cell is written: a row's cells holding the start index
+// The area is found on bits before any cell is written: a row's cells holding the start value
 // become bits when the search first reaches the row. The search works on strips of 64 columns:
 // seeds grow into their runs within a word of a row, and from there the area is followed down
 // and up the strip a row at a time; cells found beside it in the next strip, or back in the
@@ -45,9 +45,10 @@ Word RunsThrough(Word open, Word seeds) {
 // memory in order.
 class cAreaFill {
 public:
-    cAreaFill(cTileMap& map, const cTilePattern& pattern, std::uint16_t target)
+    cAreaFill(cTileMap& map, const cTilePattern& pattern, CellField field, std::uint16_t target)
         : m_Map(map),
           m_Pattern(pattern),
+          m_Field(field),
           m_Target(target),
           m_Width(map.GetWidth()),
           m_Height(map.GetHeight()),
@@ -77,7 +78,7 @@ private:
 
     Word* Bits(std::vector<Word>& rows, int row) const { return rows.data() + static_cast<std::size_t>(row) * m_Words; }
 
-    // The row's cells that hold the start index and are not in the area yet.
+    // The row's cells that hold the start value and are not in the area yet.
     Word* Open(int row) {
         Word* bits = Bits(m_Open, row);
         if (!m_Read[row]) {
@@ -91,12 +92,12 @@ private:
         return bits;
     }
 
-    // A bit for each of `count` cells (at most 64) that holds the start index: the compares
+    // A bit for each of `count` cells (at most 64) that holds the start value: the compares
     // go to bytes of 0 or 1 first, and a multiplication gathers eight such bytes into a byte
     // of bits.
     Word HoldsTarget(const cMapCell* cells, int count) const {
         std::uint8_t holds[WordBits] = {};
-        for (int each = 0; each < count; ++each) holds[each] = cells[each].tileIndex == m_Target;
+        for (int each = 0; each < count; ++each) holds[each] = cells[each].*m_Field == m_Target;
         Word bits = 0;
         for (int byte = 0; byte < WordBits / 8; ++byte) {
             std::uint64_t eight;
@@ -151,8 +152,8 @@ private:
         return edits;
     }
 
-    // Writes the row's cells in the area, their tile index only, in order of columns; an entry
-    // of -1 or the start index changes nothing.
+    // Writes the row's cells in the area, their field only, in order of columns; an entry of
+    // -1 or the start value changes nothing.
     void WriteRow(int row, std::vector<sCellChange>& edits) {
         const int* laid = LaidRow(row);
         const Word* area = Bits(m_Area, row);
@@ -163,7 +164,7 @@ private:
                 const int index = laid[column];
                 if (index < 0 || index == m_Target) continue;
                 const cMapCell before = cells[column];
-                cells[column].tileIndex = static_cast<std::uint16_t>(index);
+                cells[column].*m_Field = static_cast<std::uint16_t>(index);
                 edits.push_back({row, column, before, cells[column]});
             }
         }
@@ -187,6 +188,7 @@ private:
 
     cTileMap& m_Map;
     const cTilePattern& m_Pattern;
+    const CellField m_Field;
     const std::uint16_t m_Target;
     const int m_Width;
     const int m_Height;
@@ -214,9 +216,9 @@ const int* cTilePattern::EntriesFor(int row) const {
 
 int cTilePattern::EntryColumn(int column) const { return Wrap(column - m_OriginColumn, m_Width); }
 
-std::vector<sCellChange> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern) {
+std::vector<sCellChange> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern, CellField field) {
     if (pattern.IsEmpty() || !map.HasCells() || row < 0 || row >= map.GetHeight() || column < 0 ||
         column >= map.GetWidth())
         return {};
-    return cAreaFill(map, pattern, map.CellAt(row, column)->tileIndex).Run(row, column);
+    return cAreaFill(map, pattern, field, map.CellAt(row, column)->*field).Run(row, column);
 }

@@ -1,14 +1,20 @@
 // Filling a connected area of a map: the cells reached from a start cell through their four
-// neighbours that hold the start cell's tile index take the tiles of a repeated block.
+// neighbours that hold the start cell's value of one field (the tile index, or the extra)
+// take that field's values from a repeated block.
 #pragma once
 
+#include "Tool/map/cMapCell.h"
 #include "edit/cMapHistory.h"
 
+#include <cstdint>
 #include <vector>
 
 class cTileMap;
 
-// A block of tile indices repeated over the whole map, row by row; map cell (originRow,
+// The field of a cell that a fill follows and writes.
+using CellField = std::uint16_t cMapCell::*;
+
+// A block of field values repeated over the whole map, row by row; map cell (originRow,
 // originColumn) takes the block's top-left entry. An entry of -1 writes nothing.
 class cTilePattern {
 public:
@@ -28,8 +34,8 @@ private:
     std::vector<int> m_Indices;
 };
 
-// Fills the area of (row, column) with the pattern, writing each cell's tile index only (the
-// second field stays), and returns the cells whose index changed, each once, as the map's
-// history records them. Nothing happens
-// for a cell outside the map or an empty pattern.
-std::vector<sCellChange> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern);
+// Fills the area of (row, column) with the pattern, writing each cell's `field` only (the
+// other field stays), and returns the cells whose field changed, each once, as the map's
+// history records them. Nothing happens for a cell outside the map or an empty pattern.
+std::vector<sCellChange> FillArea(cTileMap& map, int row, int column, const cTilePattern& pattern,
+                                  CellField field = &cMapCell::tileIndex);

@@ -39,6 +39,11 @@ ACCEL kShortcuts[] = {
     // Map > New and View > Arrange Views.
     {kCtrl, 'N', ID_MAP_NEW},
     {kCtrlShift, 'A', ID_VIEW_ARRANGE},
+    {kKey, 'B', ID_TOOL_STAMP},
+    {kKey, 'E', ID_TOOL_ERASER},
+    {kKey, 'V', ID_TOOL_VALUE},
+    {kKey, 'S', ID_TOOL_SELECT},
+    {kCtrl, 'E', ID_VIEW_CELL_VALUES},
 };
 
 }  // namespace

@@ -83,6 +83,14 @@ const DialogItemTemplate kButtonBarItems[] = {
     {"BUTTON", "Button2", IDC_BUTTON2, kButton, 0, 0, 0, 40, 14},
 };
 
+// Edit > Cell Value: the value brush.
+const DialogItemTemplate kCellValueItems[] = {
+    {"STATIC", "Value (0 to 65535)", IDC_STATIC, kLabel, 0, 7, 9, 64, 8},
+    {"EDIT", "", IDC_CELL_VALUE, kNumberEdit, 0, 74, 7, 50, 14},
+    {"BUTTON", "OK", IDOK, kDefaultButton, 0, 134, 7, 50, 14},
+    {"BUTTON", "Cancel", IDCANCEL, kButton, 0, 134, 24, 50, 14},
+};
+
 template <int N>
 constexpr DialogTemplate Standard(const char* caption, short cx, short cy, const DialogItemTemplate (&items)[N]) {
     return {DialogForm::Standard, kModalStyle, 0, 0, 0, cx, cy, caption, kPointSize, kTypeface, items, N};
@@ -107,6 +115,7 @@ const NumberedTemplate kTemplates[] = {
     {IDD_ABOUT, Standard("About ZarnMapEditor", 226, 47, kAboutItems)},
     {IDD_HELP, Extended("Help", 169, 150, kHelpItems)},
     {IDD_BUTTONBAR, Standard("Dialog", 41, 199, kButtonBarItems)},
+    {IDD_CELLVALUE, Standard("Cell Value", 191, 45, kCellValueItems)},
 };
 
 }  // namespace

@@ -23,6 +23,14 @@ const MenuItemTemplate kEditItems[] = {
     {"&Paste\tCtrl+V", ID_EDIT_PASTE},
     {"&Delete\tDel", ID_EDIT_DELETE},
     {"Select &All\tCtrl+A", ID_EDIT_SELECT_ALL},
+    {"Cell &Value ...", ID_EDIT_CELL_VALUE},
+};
+
+const MenuItemTemplate kToolItems[] = {
+    {"&Stamp\tB", ID_TOOL_STAMP},
+    {"&Eraser\tE", ID_TOOL_ERASER},
+    {"&Value\tV", ID_TOOL_VALUE},
+    {"Se&lect\tS", ID_TOOL_SELECT},
 };
 
 const MenuItemTemplate kViewItems[] = {
@@ -32,6 +40,7 @@ const MenuItemTemplate kViewItems[] = {
     {"&Fit Map\tCtrl+9", ID_VIEW_FIT_MAP},
     {"Show &Grid\tCtrl+G", ID_VIEW_SHOW_GRID},
     {"A&rrange Views\tCtrl+Shift+A", ID_VIEW_ARRANGE},
+    {"Cell &Values\tCtrl+E", ID_VIEW_CELL_VALUES},
 };
 
 const MenuItemTemplate kMapItems[] = {
@@ -61,6 +70,7 @@ const MenuPopupTemplate kPopups[] = {
     Popup("&App", kAppItems),
     Popup("&Edit", kEditItems),
     Popup("&View", kViewItems),
+    Popup("T&ools", kToolItems),
     Popup("&Map", kMapItems),
     Popup("&Tile", kTileItems),
     Popup("&Help", kHelpItems),

@@ -45,3 +45,12 @@
 #define ID_EDIT_SELECT_ALL 40144
 // Escape: the selection is cleared.
 #define ID_KEY_SELECT_NONE 40145
+
+// The Tools menu, the tool buttons (the same numbers) and their keys; View > Cell Values and
+// Edit > Cell Value.
+#define ID_TOOL_STAMP 40160
+#define ID_TOOL_ERASER 40161
+#define ID_TOOL_VALUE 40162
+#define ID_TOOL_SELECT 40163
+#define ID_VIEW_CELL_VALUES 40164
+#define ID_EDIT_CELL_VALUE 40165

@@ -9,6 +9,7 @@
 #define IDD_ABOUT 107
 #define IDD_HELP 108
 #define IDD_BUTTONBAR 109
+#define IDD_CELLVALUE 110
 
 #define IDC_STATIC (-1)
 #define IDC_NEWMAP_WIDTH 1000
@@ -22,3 +23,4 @@
 #define IDC_RESIZE_BYTES 1006
 #define IDC_HELP_TEXT 1007
 #define IDC_BUTTON2 1009
+#define IDC_CELL_VALUE 1010

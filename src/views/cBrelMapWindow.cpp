@@ -23,7 +23,8 @@ constexpr int MinGridCell = 8;        // pixels of a cell on screen below which 
 cBrelMapWindow::cBrelMapWindow()
     : m_Mouse(0, 0), m_bPointerInside(false), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0),
       m_bFilling(false), m_bSelecting(false), m_bShowGrid(false), m_bSpaceHeld(false), m_bPanning(false),
-      m_PanButton(0), m_PanStart(0, 0), m_PanFrom(0, 0) {}
+      m_PanButton(0), m_PanStart(0, 0), m_PanFrom(0, 0), m_Tool(eMapTool::Stamp), m_ValueBrush(0),
+      m_bShowValues(false) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -47,9 +48,9 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnMouseMove(m_bFilling || m_bSelecting ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
-        if (wParam & MK_CONTROL)
+        if ((wParam & MK_CONTROL) || m_Tool == eMapTool::Select)
             BeginSelection(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        else if (wParam & MK_SHIFT)
+        else if ((wParam & MK_SHIFT) && (m_Tool == eMapTool::Stamp || m_Tool == eMapTool::Value))
             OnFillPress();
         else
             OnLButtonDown();
@@ -80,6 +81,10 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEHWHEEL:
         m_Wheel.Turn(*this, message, wParam, WheelLines);
         return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) != HTCLIENT) break;
+        ShowToolCursor();
+        return TRUE;
     }
     return DefaultProc(message, wParam, lParam);
 }
@@ -127,6 +132,7 @@ void cBrelMapWindow::OnPaint() {
         } else if (!DrawZoomedMap(m_TileMap, m_ScaledTiles, {screen, posH, posV, cell}, damaged)) {
             ClearBackBuffer(damaged);
         }
+        if (m_bShowValues) DrawCellValues(screen, damaged);
         DrawSelection(screen);
         DrawPreview(screen);
         if (m_bShowGrid && cell >= MinGridCell)
@@ -153,6 +159,10 @@ cRect cBrelMapWindow::CellsToClient(const cRect& cells) {
 // the tile as the zoom shows it. A whole cell that names no tile shows black, as it will once
 // stamped.
 void cBrelMapWindow::DrawPreview(const cRect& screen) {
+    if (m_Tool != eMapTool::Stamp) {
+        DrawToolPreview(screen);
+        return;
+    }
     cPicture& backBuffer = g_Display.GetBackBuffer();
     for (const sBlockCell& cell : GetBlockCells(GetVisibleCells())) {
         cRect place;
@@ -238,6 +248,7 @@ cRect cBrelMapWindow::GetVisibleCells() {
 
 // The client pixels the preview covers in the view; empty when it draws nothing there.
 cRect cBrelMapWindow::GetPreviewRect() {
+    if (m_Tool != eMapTool::Stamp) return GetToolPreviewRect();
     const std::vector<sBlockCell> block = GetBlockCells(GetVisibleCells());
     cRect cells;
     cells.Set(0, 0, 0, 0);
@@ -271,7 +282,7 @@ void cBrelMapWindow::StampSelection() {
 void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.x = GET_X_LPARAM(position);
     m_Mouse.y = GET_Y_LPARAM(position);
-    if (keys & MK_LBUTTON) StampSelection();
+    if (keys & MK_LBUTTON) ApplyTool();
     m_Damage.PreviewMoved(*this, GetPreviewRect());
     TrackPointer();
     g_App.GetMainWindow()->ShowStatus();
@@ -294,7 +305,7 @@ bool cBrelMapWindow::GetCellUnderPointer(cPoint& cell) {
 // release never came is ended first.
 void cBrelMapWindow::OnLButtonDown() {
     m_History.EndStroke();
-    StampSelection();
+    ApplyTool();
 }
 
 void cBrelMapWindow::OnLButtonUp() {

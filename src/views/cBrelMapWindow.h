@@ -4,7 +4,9 @@
 // scroll it, the right button picks tiles or takes cells from it, Shift with the left button
 // fills an area of it, and Ctrl with the left button selects a rectangle of its cells. It
 // zooms from 400 % down to 6.25 %, can lay a grid over the cells, and pans with the middle
-// button or with the left one while Space is held.
+// button or with the left one while Space is held. Its tool says what the left button does:
+// stamp, erase, write the value brush into the cells' extra, or select; it can show the
+// cells' extras.
 #pragma once
 
 #include "Tool/graphics/cClipper.h"
@@ -13,6 +15,7 @@
 #include "Tool/window/cWindow.h"
 #include "edit/MapFill.h"
 #include "Tool/tiles/cScaledTiles.h"
+#include "edit/MapTool.h"
 #include "edit/cMapSelection.h"
 #include "edit/cMapStamp.h"
 #include "views/MapViewDamage.h"
@@ -20,6 +23,7 @@
 #include "views/ViewScrolling.h"
 #include "edit/cMapHistory.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,6 +94,15 @@ public:
     // The palette's selection is the stamp again, as after a click in the palette.
     void UsePaletteStamp();
 
+    // The tools (cBrelMapWindowTools.cpp). The value brush is what the Value tool writes.
+    void SetTool(eMapTool tool);
+    eMapTool GetTool() const { return m_Tool; }
+    void SetValueBrush(std::uint16_t value) { m_ValueBrush = value; }
+    std::uint16_t GetValueBrush() const { return m_ValueBrush; }
+    // Whether every non-zero extra shows over its cell.
+    void ShowCellValues(bool shown);
+    bool ShowsCellValues() const { return m_bShowValues; }
+
 private:
     template <class View>
     friend bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -133,8 +146,18 @@ private:
     // The cells become the stamp; the palette shows them when they are one of its blocks.
     void TakeCellsAsStamp(cMapGrid& cells);
 
-    // Its cells in their places among the cells `within` (columns and rows, right and bottom
-    // exclusive).
+    // The tools' strokes, previews and the cell values (cBrelMapWindowTools.cpp).
+    void ApplyTool();
+    // The cursor over the view tells the tool.
+    void ShowToolCursor();
+    cRect GetFootprint();
+    void DrawToolPreview(const cRect& screen);
+    cRect GetToolPreviewRect();
+    std::vector<sCellChange> FillValueAtCursor();
+    void DrawCellValues(const cRect& screen, const cRect& damaged);
+
+    // The stamp's cells in their places among the cells `within` (columns and rows, right and
+    // bottom exclusive).
     std::vector<sBlockCell> GetBlockCells(const cRect& within);
     cRect GetVisibleCells();
     bool IsInsideMap(int row, int column) const;
@@ -174,4 +197,8 @@ private:
     UINT m_PanButton;    // the button-up message that ends it
     cPoint m_PanStart;   // where the pointer went down (client pixels)
     cPoint m_PanFrom;    // the scroll positions then
+
+    eMapTool m_Tool;
+    std::uint16_t m_ValueBrush;
+    bool m_bShowValues;  // the cells' extras show over them
 };

@@ -1,7 +1,8 @@
 // Picking and filling in the map view. A right click picks the tile of the cell under it
 // into the palette's selection; a right drag makes the rectangle of cells under it the stamp,
 // whole cells, which the palette shows when they are one of its blocks. Shift with a left
-// click fills the cursor cell's area with the stamp's tiles.
+// click fills the cursor cell's area with the stamp's tiles, or in
+// the Value tool the area of equal extra with the value brush.
 #include "views/cBrelMapWindow.h"
 
 #include "edit/MapPick.h"
@@ -73,6 +74,7 @@ void cBrelMapWindow::OnFillPress() {
 // under the cursor, and repeated from there; its tiles alone are written, and tiles past the
 // tile count write nothing.
 std::vector<sCellChange> cBrelMapWindow::FillAtCursor() {
+    if (m_Tool == eMapTool::Value) return FillValueAtCursor();
     const cTileSet& tileSet = m_TileMap.GetTileSet();
     const cRect extent = GetStampCells();
     if (tileSet.GetCount() == 0 || !extent.IsValid()) return {};

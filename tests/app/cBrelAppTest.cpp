@@ -73,7 +73,7 @@ TEST(cBrelAppTest, MainWindowOpensTopLeftOneMenuBarShorterThanTheFullScreenMetri
         GetWindowTextA(main, title, sizeof(title));
         EXPECT_STREQ(title, "Zarn Map Editor");
         EXPECT_TRUE(IsWindowVisible(main));
-        EXPECT_EQ(GetMenuItemCount(GetMenu(main)), 6);
+        EXPECT_EQ(GetMenuItemCount(GetMenu(main)), 7);  // App, Edit, View, Tools, Map, Tile, Help
         EXPECT_TRUE(CloseWithCloseBox(main));
     });
     EXPECT_EQ(RunEditor(), 0);

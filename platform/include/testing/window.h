@@ -113,6 +113,9 @@ bool ClickScrollBar(HWND window, int bar, ScrollPart part);
 // either end drags past that end.
 bool DragThumb(HWND window, int bar, int position);
 
+// Whether the system cursor (IDC_ARROW, IDC_CROSS, ...) shows over the window's client area.
+bool ShowsCursor(HWND window, LPCSTR cursor);
+
 // Asks the window to close as its close box does.
 bool CloseWithCloseBox(HWND window);
 

@@ -3,7 +3,9 @@
 #include "dialog/DialogEvents.h"
 #include "dialog/DialogHosts.h"
 #include "dialog/DialogTable.h"
+#include "window/Window.h"
 #include "window/WindowClass.h"
+#include "window/WindowHost.h"
 
 namespace platform {
 
@@ -42,6 +44,18 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// A button keeps a radio button's state; its host shows it.
+LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* record = FindWindow(window);
+    if (record && message == BM_GETCHECK) return static_cast<LRESULT>(record->check);
+    if (record && message == BM_SETCHECK) {
+        record->check = wParam;
+        if (record->host) record->host->UpdateCheck();
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 void Register(const char* name, WNDPROC procedure, int colour, HostFactory factory) {
     WNDCLASSEXA info{};
     info.cbSize = sizeof info;
@@ -58,7 +72,7 @@ void Register(const char* name, WNDPROC procedure, int colour, HostFactory facto
 void RegisterDialogClasses() {
     if (FindWindowClass(kDialogClass)) return;
     Register(kDialogClass, DialogWindowProc, COLOR_BTNFACE, CreateDialogHost);
-    Register("BUTTON", ControlWindowProc, COLOR_BTNFACE, CreateButtonHost);
+    Register("BUTTON", ButtonWindowProc, COLOR_BTNFACE, CreateButtonHost);
     Register("EDIT", EditWindowProc, COLOR_WINDOW, CreateEditHost);
     Register("STATIC", ControlWindowProc, COLOR_BTNFACE, CreateStaticHost);
 }

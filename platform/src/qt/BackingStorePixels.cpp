@@ -76,7 +76,11 @@ void ShowClientBacking(const ClientPlace& place, const RECT* area) {
     StoreView view;
     if (!place.pixels || !FindStore(place, &view)) return;
     const QRect client = QRect(QPoint(0, 0), place.pixels->size()) & place.client->rect();
-    const QRegion parts = place.client->visibleRegion() & (area ? ToQRect(*area) & client : client);
+    QRegion parts = place.client->visibleRegion() & (area ? ToQRect(*area) & client : client);
+    // Qt leaves out only the children that paint every pixel of theirs; controls (push buttons)
+    // that do not are drawn over the client's pixels too, and keep their place.
+    for (const QWidget* child : place.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) parts -= child->geometry();
     if (parts.isEmpty()) return;
     view.store->beginPaint(parts.translated(view.offset));
     if (QPaintDevice* device = view.store->paintDevice()) {

@@ -1,5 +1,7 @@
 #include "window/CursorShape.h"
 
+#include "qt/CursorShapes.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -16,10 +18,17 @@ constexpr CursorPair kShapes[] = {
     {32513, Qt::IBeamCursor},
     {32514, Qt::WaitCursor},
     {32515, Qt::CrossCursor},
+    {32648, Qt::ForbiddenCursor},
     {32649, Qt::PointingHandCursor},
 };
 
 }  // namespace
+
+Qt::CursorShape CursorShape(ULONG_PTR number) {
+    for (const CursorPair& pair : kShapes)
+        if (static_cast<ULONG_PTR>(pair.systemNumber) == number) return pair.shape;
+    return Qt::ArrowCursor;
+}
 
 void ShowCursorShape(int systemNumber) {
     if (!qGuiApp) return;

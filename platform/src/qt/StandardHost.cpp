@@ -2,6 +2,7 @@
 
 #include "qt/BackingStorePixels.h"
 #include "qt/CaptionStyle.h"
+#include "qt/CursorShapes.h"
 #include "qt/ClientArea.h"
 #include "qt/IconPicture.h"
 #include "qt/Keyboard.h"
@@ -239,6 +240,12 @@ void StandardHost::UpdateEnabled() {
 
 void StandardHost::UpdateAcceptFiles() {
     if (frame_) frame_->Client()->viewport()->setAcceptDrops((window_.exStyle & WS_EX_ACCEPTFILES) != 0);
+}
+
+void StandardHost::UpdateCursor(ULONG_PTR number) {
+    if (!frame_) return;
+    QWidget* viewport = frame_->Client()->viewport();
+    if (viewport->cursor().shape() != CursorShape(number)) viewport->setCursor(CursorShape(number));
 }
 
 ClientPlace StandardHost::Place() const {

@@ -26,6 +26,7 @@ public:
     void UpdateMenu() override;
     void UpdateEnabled() override;
     void UpdateAcceptFiles() override;
+    void UpdateCursor(ULONG_PTR number) override;
     bool ClientPixels(PixelBuffer* out) override;
     void ShowPixels(const RECT* area) override;
     void ShowState(int command) override;

@@ -1,3 +1,4 @@
+#include "dialog/DialogClasses.h"
 #include "window/Capture.h"
 #include "window/Layout.h"
 #include "window/Menu.h"
@@ -72,6 +73,8 @@ using namespace platform;
 
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
                             int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID createParams) {
+    // The control classes are there from the start, as the platform's own.
+    RegisterDialogClasses();
     WindowClass* windowClass = FindWindowClass(className);
     if (!windowClass) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);

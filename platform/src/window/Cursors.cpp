@@ -1,7 +1,11 @@
 #include <windows.h>
 
 #include "window/CursorShape.h"
+#include "window/Cursors.h"
 #include "window/Icons.h"
+#include "window/Window.h"
+#include "window/WindowClass.h"
+#include "window/WindowHost.h"
 
 #include <resources/Registry.h>
 
@@ -13,7 +17,7 @@ constexpr ULONG_PTR kSystemCursorBase = 0x30000;
 constexpr ULONG_PTR kSystemIconBase = 0x40000;
 constexpr ULONG_PTR kFirstSystemNumber = 32512;
 constexpr ULONG_PTR kLastSystemNumber = 32516;
-
+constexpr ULONG_PTR kNoCursorNumber = 32648;
 constexpr ULONG_PTR kHandNumber = 32649;
 
 bool IsSystemNumber(LPCSTR name) {
@@ -22,10 +26,12 @@ bool IsSystemNumber(LPCSTR name) {
 }
 
 bool IsSystemCursorNumber(LPCSTR name) {
-    return IsSystemNumber(name) || (IS_INTRESOURCE(name) && reinterpret_cast<ULONG_PTR>(name) == kHandNumber);
+    const auto number = reinterpret_cast<ULONG_PTR>(name);
+    return IsSystemNumber(name) || (IS_INTRESOURCE(name) && (number == kNoCursorNumber || number == kHandNumber));
 }
 
 HCURSOR g_cursor = nullptr;
+HWND g_cursorWindow = nullptr;  // the window WM_SETCURSOR is being sent to
 
 }  // namespace
 
@@ -55,14 +61,29 @@ const IconGroup* IconGroupOf(HICON icon) {
     return reinterpret_cast<const IconGroup*>(icon);
 }
 
+// The window under the pointer chooses the cursor while it handles WM_SETCURSOR; one that
+// leaves it to DefWindowProcA shows its class cursor.
+void SendSetCursor(HWND window, UINT mouseMessage) {
+    g_cursorWindow = window;
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, mouseMessage));
+    g_cursorWindow = nullptr;
+}
+
 }  // namespace platform
 
+// Inside WM_SETCURSOR the cursor shows over the client area of the window it was sent to;
+// elsewhere over the whole program until the next call.
 HCURSOR WINAPI SetCursor(HCURSOR cursor) {
     HCURSOR previous = g_cursor;
     g_cursor = cursor;
     const auto value = reinterpret_cast<ULONG_PTR>(cursor);
     const bool system = value > kSystemCursorBase && value <= kSystemCursorBase + kHandNumber;
-    platform::ShowCursorShape(system ? static_cast<int>(value - kSystemCursorBase) : 0);
+    const int number = system ? static_cast<int>(value - kSystemCursorBase) : 0;
+    platform::Window* window = platform::FindWindow(g_cursorWindow);
+    if (window && window->host)
+        window->host->UpdateCursor(number);
+    else
+        platform::ShowCursorShape(number);
     return previous;
 }
 

@@ -50,6 +50,10 @@ LRESULT WINAPI DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM l
         return TRUE;
     case WM_GETTEXT: return CopyText(*window, wParam, reinterpret_cast<LPSTR>(lParam));
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(window->text.size());
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) != HTCLIENT || !window->windowClass->info.hCursor) return FALSE;
+        SetCursor(window->windowClass->info.hCursor);
+        return TRUE;
     // A wheel turn that a child leaves goes on to its parent.
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:

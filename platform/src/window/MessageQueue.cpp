@@ -1,5 +1,6 @@
 #include "window/EventLoop.h"
 #include "window/HostEvents.h"
+#include "window/Cursors.h"
 #include "window/Messages.h"
 #include "window/Paint.h"
 
@@ -121,8 +122,11 @@ BOOL WINAPI TranslateMessage(const MSG*) {
     return FALSE;
 }
 
+// A move of the pointer lets the window under it choose the cursor first, unless the mouse
+// is captured.
 LRESULT WINAPI DispatchMessageA(const MSG* msg) {
     if (!msg || !msg->hwnd) return 0;
+    if (msg->message == WM_MOUSEMOVE && !GetCapture()) SendSetCursor(msg->hwnd, msg->message);
     Window* window = FindWindow(msg->hwnd);
     return window ? SendToWindow(*window, msg->message, msg->wParam, msg->lParam) : 0;
 }

@@ -51,6 +51,7 @@ struct Window {
     bool destroying = false;
     bool maximized = false;
     bool trackingLeave = false;  // WM_MOUSELEAVE is asked for (TrackMouseEvent)
+    WPARAM check = BST_UNCHECKED;  // a radio button's state
 
     std::unique_ptr<WindowHost> host;
 

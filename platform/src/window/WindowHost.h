@@ -24,6 +24,10 @@ public:
     virtual void UpdateScrollBars() = 0;
     virtual void UpdateMenu() = 0;
     virtual void UpdateEnabled() = 0;
+    // Shows the system cursor of this number (IDC_ARROW, IDC_CROSS, ...) over the client area.
+    virtual void UpdateCursor(ULONG_PTR) {}
+    // Shows a radio button's state.
+    virtual void UpdateCheck() {}
     // Takes files dropped on the client area while the window has WS_EX_ACCEPTFILES.
     virtual void UpdateAcceptFiles() {}
     // The client's pixels (core/WindowBacking.h); false when the host shows none.
