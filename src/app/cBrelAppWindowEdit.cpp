@@ -9,10 +9,11 @@ namespace {
 
 constexpr char kProgramTitle[] = "Zarn Map Editor";
 
-// "first.map* - Zarn Map Editor"; a map that belongs to no file shows the program's name only.
+// "first.map* - Zarn Map Editor"; a map that belongs to no file is "Untitled" once it has
+// changes, and shows the program's name only while it has none.
 std::string MapTitle(const std::string& path, bool modified) {
-    if (path.empty()) return kProgramTitle;
-    const std::string name = path.substr(path.rfind('/') + 1);
+    if (path.empty() && !modified) return kProgramTitle;
+    const std::string name = path.empty() ? "Untitled" : path.substr(path.rfind('/') + 1);
     return name + (modified ? "* - " : " - ") + kProgramTitle;
 }
 
