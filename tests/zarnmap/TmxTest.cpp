@@ -102,7 +102,7 @@ TEST(ZarnmapTmx, ReportsAWriteThatFails) {
     WriteFixtureMap(folder);
     const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"tmx", "tiles.td", "map.map", "/dev/full"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "zarnmap: /dev/full: cannot be written: No space left on device\n");
+    EXPECT_EQ(result.err, "zarnmap: /dev/full: cannot be written: no space left on device\n");
     EXPECT_TRUE(FileExists("/dev/full"));
 }
 

@@ -1,7 +1,6 @@
 #include "Report.h"
 
 #include <cstdio>
-#include <cstring>
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "zarnmap: %s\n", line.c_str());
@@ -14,8 +13,6 @@ std::string OneLine(std::string text) {
     }
     return text;
 }
-
-std::string SystemError(int error) { return std::strerror(error); }
 
 std::string FileProblem(const std::string& path, const std::string& reason) {
     return path.empty() ? reason : path + ": " + reason;

@@ -14,8 +14,5 @@ int Fail(const std::string& line);
 // that quotes what a file holds.
 std::string OneLine(std::string text);
 
-// The system's text for the error number, for lines about files.
-std::string SystemError(int error);
-
 // "<path>: <reason>", or the reason alone when the path is empty.
 std::string FileProblem(const std::string& path, const std::string& reason);
