@@ -371,7 +371,9 @@ TEST_F(SafeSaveTest, ReplacedFileKeepsItsModeAndForRootItsOwnerAndGroup) {
     ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
     ASSERT_EQ(chmod(Path("a.map").c_str(), 0604), 0);
     const bool root = geteuid() == 0;
-    if (root) ASSERT_EQ(chown(Path("a.map").c_str(), 65534, 65534), 0);
+    if (root) {
+        ASSERT_EQ(chown(Path("a.map").c_str(), 65534, 65534), 0);
+    }
     struct stat before;
     ASSERT_EQ(stat(Path("a.map").c_str(), &before), 0);
     std::string reason;
@@ -420,10 +422,18 @@ TEST_F(SafeSaveTest, ASaveRemovesOnlyTheOldLeftoversOfEarlierSavesOfTheSameUser)
     };
     for (const LeftoverCase& leftover : cases) {
         const std::string path = Path(leftover.name);
-        if (leftover.kind == LeftoverCase::File) ASSERT_TRUE(WriteBytes(path, old_.bytes));
-        if (leftover.kind == LeftoverCase::Folder) ASSERT_TRUE(fs::create_directory(path));
-        if (leftover.kind == LeftoverCase::Link) ASSERT_EQ(symlink("a.map", path.c_str()), 0);
-        if (leftover.someoneElses) ASSERT_EQ(lchown(path.c_str(), 65534, 65534), 0);
+        if (leftover.kind == LeftoverCase::File) {
+            ASSERT_TRUE(WriteBytes(path, old_.bytes));
+        }
+        if (leftover.kind == LeftoverCase::Folder) {
+            ASSERT_TRUE(fs::create_directory(path));
+        }
+        if (leftover.kind == LeftoverCase::Link) {
+            ASSERT_EQ(symlink("a.map", path.c_str()), 0);
+        }
+        if (leftover.someoneElses) {
+            ASSERT_EQ(lchown(path.c_str(), 65534, 65534), 0);
+        }
         const timespec times[2] = {{time(nullptr) - leftover.ageSeconds, 0}, {time(nullptr) - leftover.ageSeconds, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
     }

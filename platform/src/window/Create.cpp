@@ -2,6 +2,7 @@
 #include "window/Layout.h"
 #include "window/Menu.h"
 #include "window/Messages.h"
+#include "window/Timers.h"
 #include "window/WindowClass.h"
 #include "window/WindowHost.h"
 
@@ -121,6 +122,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
     if (window->host) window->host->Detach();
     if (!window->IsChild() && window->menu) DestroyMenu(window->menu);
     DropMessagesFor(handle);
+    KillTimersOf(handle);
     ForgetWindowFocus(handle);
     RemoveWindow(handle);
     return TRUE;
