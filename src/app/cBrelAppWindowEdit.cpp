@@ -55,4 +55,5 @@ void cBrelAppWindow::ShowMapState() {
     HMENU menu = GetMenu(m_hWnd);
     EnableMenuItem(menu, ID_EDIT_UNDO, MenuState(history.CanUndo()));
     EnableMenuItem(menu, ID_EDIT_REDO, MenuState(history.CanRedo()));
+    KeepRecovery();
 }

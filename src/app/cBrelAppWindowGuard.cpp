@@ -27,7 +27,7 @@ bool cBrelAppWindow::ConfirmDiscard() {
     if (!m_MapWindow.GetHistory().IsModified()) return true;
     switch (MessageBox("Save changes to the map?", "Zarn Map Editor", MB_YESNOCANCEL | MB_ICONWARNING)) {
     case IDYES: return SaveMapToItsFile();
-    case IDNO: return true;
+    case IDNO: DropRecovery(); return true;
     default: return false;
     }
 }

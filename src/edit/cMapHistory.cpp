@@ -116,6 +116,12 @@ void cMapHistory::MarkSaved(const std::string& path) {
     m_SavedAt = static_cast<std::ptrdiff_t>(m_Done);
 }
 
+void cMapHistory::MarkRecovered(const std::string& path) {
+    EndStroke();
+    m_Path = path.empty() ? path : Absolute(path);
+    m_SavedAt = -1;
+}
+
 bool cMapHistory::IsModified() const { return !m_Stroke.empty() || m_SavedAt != static_cast<std::ptrdiff_t>(m_Done); }
 
 // A new step drops the steps that were undone; a saved state among them can never come back.

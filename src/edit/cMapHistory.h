@@ -66,6 +66,9 @@ public:
 
     // The map was saved to `path`: it is clean and belongs to that file.
     void MarkSaved(const std::string& path);
+    // The map holds a recovered copy of unsaved changes to `path` (empty: of a map of no file):
+    // it belongs to that file and differs from it.
+    void MarkRecovered(const std::string& path);
     bool IsModified() const;
     // The file the map was loaded from or last saved to; empty for a map never in a file.
     const std::string& GetPath() const { return m_Path; }

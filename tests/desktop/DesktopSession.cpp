@@ -149,16 +149,27 @@ DesktopSession::DesktopSession(Manager manager) {
         });
         if (!managed) return;
     }
+    started_ = StartEditor() && WaitFor([this] { return Screen().BlackBoxes().size() >= 3; });
+}
+
+bool DesktopSession::StartEditor() {
     std::vector<std::string> environment = {"PATH=" + Env("PATH"),
                                             "DISPLAY=" + display_,
                                             "HOME=" + home_,
                                             "XDG_RUNTIME_DIR=" + scratch_ + "/runtime",
                                             "QT_QPA_PLATFORM=xcb",
                                             "LSAN_OPTIONS=suppressions=" + scratch_ + "/leaks.supp"};
-    const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     editor_ = SpawnWith({ZARN_EDITOR}, environment, work_, log, -1);
     close(log);
-    started_ = WaitFor([this] { return Shows("^Zarn Map Editor") && Screen().BlackBoxes().size() >= 3; });
+    return WaitFor([this] { return Shows("^Zarn Map Editor"); });
+}
+
+void DesktopSession::KillEditor() {
+    if (editor_ <= 0) return;
+    kill(editor_, SIGKILL);
+    waitpid(editor_, nullptr, 0);
+    editor_ = -1;
 }
 
 DesktopSession::~DesktopSession() {

@@ -74,8 +74,14 @@ public:
 
     // Waits for the editor to end; its exit status, or -1 when it did not end in time.
     int WaitForExit();
+    // Ends the editor at once with SIGKILL, as a crash would, and starts it again in the same
+    // folder and home; true once its main window is on screen.
+    void KillEditor();
+    bool StartEditor();
 
     const std::string& Home() const { return home_; }
+    // The editor's working folder, holding a copy of the samples.
+    const std::string& Work() const { return work_; }
 
 private:
     pid_t Spawn(const std::vector<std::string>& arguments, const std::string& folder) const;
