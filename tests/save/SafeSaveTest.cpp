@@ -302,7 +302,7 @@ TEST_P(SafeSaveRefusedTest, RefusedTargetStaysAsItWasWithNothingBeside) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, SafeSaveRefusedTest,
                          ::testing::Values(RefusedCase{"folder", "a folder, not a file"},
-                                           RefusedCase{"pipe", "a named pipe that no one reads"},
+                                           RefusedCase{"pipe", "a named pipe that nothing reads"},
                                            RefusedCase{"missing/a.map", "no such file"}),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) {
                              std::string name = info.param.name;

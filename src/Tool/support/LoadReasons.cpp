@@ -146,7 +146,7 @@ std::string NoMemoryForTiles() { return "there is not enough memory for the tile
 
 std::string ReadOnlyFile() { return "read-only file"; }
 
-std::string NoReaderOnPipe() { return "a named pipe that no one reads"; }
+std::string NoReaderOnPipe() { return "a named pipe that nothing reads"; }
 
 std::string WriteCutShort() { return "not all of it could be written"; }
 
