@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "Report.h"
-#include "Tool/LoadReasons.h"
-#include "Tool/cFile.h"
+#include "Tool/support/LoadReasons.h"
+#include "Tool/support/cFile.h"
 
 namespace {
 
