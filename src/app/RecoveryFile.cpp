@@ -45,9 +45,7 @@ struct cRecoveryFile::sJob {
     sRecoveryCopy copy;
 };
 
-cRecoveryFile::cRecoveryFile() : m_Folder(RecoveryFolder()), m_Tag(NewTag()) {
-    m_Writer = std::thread([this] { Run(); });
-}
+cRecoveryFile::cRecoveryFile() : m_Folder(RecoveryFolder()), m_Tag(NewTag()) {}
 
 cRecoveryFile::~cRecoveryFile() {
     Remove();
@@ -56,7 +54,7 @@ cRecoveryFile::~cRecoveryFile() {
         m_Stopping = true;
     }
     m_Changed.notify_all();
-    m_Writer.join();
+    if (m_Writer.joinable()) m_Writer.join();
     if (m_Lock >= 0) {
         unlink(RecoveryPath(m_Folder, m_Tag, ".lock").c_str());
         close(m_Lock);
@@ -72,9 +70,13 @@ void cRecoveryFile::Write(const cMapGrid& grid, const std::string& mapPath, cons
         m_Next = std::move(job);
     }
     m_Changed.notify_all();
+    // The writer starts with the first copy, so that an editor that never has unsaved
+    // changes never runs it.
+    if (!m_Writer.joinable()) m_Writer = std::thread([this] { Run(); });
 }
 
 void cRecoveryFile::Remove() {
+    if (!m_Writer.joinable()) return;
     {
         const std::lock_guard<std::mutex> lock(m_Mutex);
         m_Next = std::make_unique<sJob>();
@@ -83,6 +85,7 @@ void cRecoveryFile::Remove() {
 }
 
 void cRecoveryFile::Wait() {
+    if (!m_Writer.joinable()) return;
     std::unique_lock<std::mutex> lock(m_Mutex);
     m_Changed.wait(lock, [this] { return !m_Next && !m_Busy; });
 }
