@@ -233,7 +233,7 @@ TEST(ZarnmapTmx, ReportsAPictureThatCannotBeWrittenAndLeavesNoTmxFile) {
     fs::create_directory(folder.Path("map-extra.png"));
     const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"tmx", "tiles.td", "map.map", "map.tmx"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "zarnmap: map-extra.png: cannot be written: Is a directory\n");
+    EXPECT_EQ(result.err, "zarnmap: map-extra.png: cannot be written: a folder, not a file\n");
     EXPECT_FALSE(FileExists(folder.Path("map.tmx")));
 }
 
