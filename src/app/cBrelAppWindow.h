@@ -33,9 +33,12 @@ public:
     // Offers the recovery copies that ended editors left, one box each, oldest first.
     void OfferRecovery();
 
-    // Shows the map's file name and unsaved mark in the title, and greys Undo and Redo when
-    // there is nothing to undo or redo. Called after every change of the map's history.
+    // Shows the map's file name and unsaved mark in the title, greys Undo and Redo when there
+    // is nothing to undo or redo, and Cut, Copy and Delete when nothing is selected. Called
+    // after every change of the map's history or the selection.
     void ShowMapState();
+    // Greys Paste when the clipboard holds no cells.
+    void ShowPasteState();
     // Greys the zoom commands that cannot act at the map view's level and checks Show Grid
     // while the grid is shown. Called after every change of either.
     void ShowViewState();
