@@ -3,6 +3,9 @@
 // is measured beside a yardstick that keeps the same changed cells in the least room they
 // can take (a bare list of position and old value per stroke), in one run, with the
 // repetitions interleaved. Memory is the heap the strokes leave held (mallinfo2).
+// Then 50 loads of a 1024 x 1024 map of long runs, the history's packed grids beside keeping
+// each replaced grid as it was (the history before it packed them): memory held and time a
+// load step, and the time to undo and redo one load.
 #include "Tool/map/cTileMap.h"
 #include "edit/cMapHistory.h"
 
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,7 +27,11 @@ constexpr int Strokes = 10000;
 constexpr int StampsPerStroke = 8;
 constexpr double MiB = 1024.0 * 1024.0;
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// Blocks in use, those the allocator maps on their own (every large one) included.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 // Calls `write` (row, column, index) for every cell stroke `s` stamps, in stamping order.
 template <class Write>
@@ -123,11 +131,99 @@ void BM_UndoRedoAll(benchmark::State& state) {
     }
 }
 
+constexpr int Loads = 50;
+
+// A drawn map: runs of 40 to 200 cells of a few tiles along each row, different for each load.
+void FillRuns(cTileMap& map, int load) {
+    for (int row = 0; row < Side; ++row) {
+        const int run = 40 + (row * 31 + load * 17) % 160;
+        cMapCell* cells = map.CellAt(row, 0);
+        for (int column = 0; column < Side; ++column)
+            cells[column].tileIndex = static_cast<std::uint16_t>((load * 7 + row / 8 + column / run) % 30);
+    }
+}
+
+void ReportLoads(benchmark::State& state, std::size_t heldBytes) {
+    state.counters["held_MiB"] = static_cast<double>(heldBytes) / MiB;
+    state.counters["s_per_step"] =
+        benchmark::Counter(Loads, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Runs the 50 loads, `record` taking each replaced grid; only `record` is timed.
+template <class Record>
+std::size_t HeldAfterLoads(benchmark::State& state, cTileMap& map, Record record) {
+    const std::size_t before = HeapInUse();
+    for (int load = 0; load < Loads; ++load) {
+        cTileMap loaded;
+        loaded.CreateMap(Side, Side);
+        FillRuns(loaded, load);
+        map.SwapCells(loaded);
+        state.ResumeTiming();
+        record(loaded);
+        state.PauseTiming();
+    }
+    return HeapInUse() - before;
+}
+
+void BM_LoadSteps(benchmark::State& state) {
+    std::size_t held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cTileMap map;
+        map.CreateMap(Side, Side);
+        {
+            cMapHistory history(map);
+            held = HeldAfterLoads(state, map, [&](cMapGrid& replaced) { history.RecordLoad(replaced, "/maps/a.map"); });
+        }
+        state.ResumeTiming();
+    }
+    ReportLoads(state, held);
+}
+
+// The yardstick: each replaced grid kept whole, as the history did before.
+void BM_LoadStepsUnpacked(benchmark::State& state) {
+    std::size_t held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cTileMap map;
+        map.CreateMap(Side, Side);
+        {
+            std::vector<std::unique_ptr<cMapGrid>> steps;
+            held = HeldAfterLoads(state, map, [&](cMapGrid& replaced) {
+                steps.push_back(std::make_unique<cMapGrid>());
+                steps.back()->SwapCells(replaced);
+            });
+        }
+        state.ResumeTiming();
+    }
+    ReportLoads(state, held);
+}
+
+// Undoing one load and redoing it: two exchanges of a packed grid with the map's.
+void BM_UndoRedoLoad(benchmark::State& state) {
+    cTileMap map;
+    map.CreateMap(Side, Side);
+    cMapHistory history(map);
+    cTileMap loaded;
+    loaded.CreateMap(Side, Side);
+    FillRuns(loaded, 1);
+    map.SwapCells(loaded);
+    history.RecordLoad(loaded, "/maps/a.map");
+    for (auto _ : state) {
+        history.Undo();
+        history.Redo();
+        benchmark::DoNotOptimize(map.CellAt(1, 1)->tileIndex);
+    }
+}
+
 double Min(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 BENCHMARK(BM_History)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_BareChangeLists)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_UndoRedoAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Min);
+BENCHMARK(BM_LoadSteps)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min);
+BENCHMARK(BM_LoadStepsUnpacked)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min);
+BENCHMARK(BM_UndoRedoLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Min);
 
 }  // namespace
 

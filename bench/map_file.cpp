@@ -62,7 +62,7 @@ void BM_MapSaveSafely(benchmark::State& state) {
     const std::string path = test_support::TempPath("safe.map");
     for (auto _ : state) {
         std::string reason;
-        if (!SaveSafely(path.c_str(), map, reason)) {
+        if (SaveSafely(path.c_str(), map, reason) != SaveResult::Saved) {
             state.SkipWithError(reason.c_str());
             break;
         }

@@ -31,6 +31,7 @@ int cBrelApp::Run(int showCommand) {
     }
     m_MainWindow.Show(showCommand);
     m_MainWindow.OpenCommandLineFiles();
+    m_MainWindow.OfferRecovery();
     const HACCEL shortcuts = CreateMainAccelerators();
     const int result = MessageLoop(m_MainWindow.GetHandle(), shortcuts);
     DestroyAcceleratorTable(shortcuts);

@@ -8,6 +8,8 @@
 #include "Tool/window/cWindow.h"
 #include "app/cBrelStatusBar.h"
 #include "app/cToolButtons.h"
+#include "app/RecoveryFile.h"
+#include "app/RecoveryFolder.h"
 #include "views/cBrelMapThumbWindow.h"
 #include "views/cBrelMapWindow.h"
 #include "views/cBrelTileWindow.h"
@@ -30,6 +32,8 @@ public:
 
     // Opens the files named on the command line, each as OpenFile does.
     void OpenCommandLineFiles();
+    // Offers the recovery copies that ended editors left, one box each, oldest first.
+    void OfferRecovery();
 
     // Shows the map's file name and unsaved mark in the title, greys Undo and Redo when there
     // is nothing to undo or redo, and Cut, Copy and Delete when nothing is selected. Called
@@ -97,9 +101,20 @@ private:
     void LoadTileFile(const char* path);
     void OnDropFiles(HDROP drop);
 
+    // The recovery copy: written 2 seconds after the last change, and at the latest 30 seconds
+    // after the first one it does not hold yet; removed when nothing is unsaved.
+    void KeepRecovery();
+    void OnTimer(UINT_PTR id);
+    void WriteRecovery();
+    void DropRecovery();
+    bool Recover(const sRecoveryCopy& copy);
+
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;
     cBrelMapThumbWindow m_ThumbWindow;
     cBrelStatusBar m_StatusBar;
     cToolButtons m_ToolButtons;
+    std::string m_TilesPath;  // the tile set last loaded, for the recovery copy
+    cRecoveryFile m_Recovery;
+    bool m_RecoveryDue = false;  // a change the copy does not hold yet
 };

@@ -2,6 +2,8 @@
 // open and save dialogs, and the help and about boxes.
 #include "app/cBrelAppWindow.h"
 
+#include <filesystem>
+
 #include <commdlg.h>
 
 #include "dialogs/cAboutDialog.h"
@@ -105,6 +107,9 @@ void cBrelAppWindow::OnTileLoad() {
 void cBrelAppWindow::LoadTileFile(const char* path) {
     std::string reason;
     if (m_TileWindow.LoadTileSet(path, reason)) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        m_TilesPath = error ? path : absolute.string();
         m_MapWindow.UpdateScrollRanges();
         RefreshViews(*this);
         ShowStatus();

@@ -11,10 +11,11 @@ namespace {
 
 constexpr char kProgramTitle[] = "Zarn Map Editor";
 
-// "first.map* - Zarn Map Editor"; a map that belongs to no file shows the program's name only.
+// "first.map* - Zarn Map Editor"; a map that belongs to no file is "Untitled" once it has
+// changes, and shows the program's name only while it has none.
 std::string MapTitle(const std::string& path, bool modified) {
-    if (path.empty()) return kProgramTitle;
-    const std::string name = path.substr(path.rfind('/') + 1);
+    if (path.empty() && !modified) return kProgramTitle;
+    const std::string name = path.empty() ? "Untitled" : path.substr(path.rfind('/') + 1);
     return name + (modified ? "* - " : " - ") + kProgramTitle;
 }
 
@@ -69,6 +70,7 @@ void cBrelAppWindow::ShowMapState() {
     EnableMenuItem(menu, ID_EDIT_COPY, MenuState(selected));
     EnableMenuItem(menu, ID_EDIT_DELETE, MenuState(selected));
     ShowStatus();
+    KeepRecovery();
 }
 
 // Paste acts on cells on the clipboard, which another program may have changed at any time:

@@ -5,10 +5,13 @@
 
 bool cBrelAppWindow::SaveMapTo(const std::string& path) {
     std::string reason;
-    if (!m_MapWindow.SaveMap(path.c_str(), reason)) {
+    const SaveResult result = m_MapWindow.SaveMap(path.c_str(), reason);
+    if (result == SaveResult::Failed) {
         ShowError("Map Descripter could not saved.", reasons::FileLine(path, reason));
         return false;
     }
+    if (result == SaveResult::SavedNotFlushed)
+        ShowError("The map was saved but may not survive a power cut.", reasons::FileLine(path, reason));
     m_MapWindow.GetHistory().MarkSaved(path);
     ShowMapState();
     return true;
@@ -24,7 +27,7 @@ bool cBrelAppWindow::ConfirmDiscard() {
     if (!m_MapWindow.GetHistory().IsModified()) return true;
     switch (MessageBox("Save changes to the map?", "Zarn Map Editor", MB_YESNOCANCEL | MB_ICONWARNING)) {
     case IDYES: return SaveMapToItsFile();
-    case IDNO: return true;
+    case IDNO: DropRecovery(); return true;
     default: return false;
     }
 }

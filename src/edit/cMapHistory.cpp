@@ -22,7 +22,7 @@ std::uint32_t CellKey(int row, int column) {
 
 }  // namespace
 
-cMapHistory::cMapHistory(cTileMap& map) : m_Map(map) {}
+cMapHistory::cMapHistory(cTileMap& map, std::size_t boundBytes) : m_Map(map), m_BoundBytes(boundBytes) {}
 
 cMapHistory::~cMapHistory() = default;
 
@@ -60,13 +60,12 @@ void cMapHistory::PushCells(const std::vector<sCellChange>& changes) {
 bool cMapHistory::Resize(int width, int height) {
     EndStroke();
     if (width == m_Map.GetWidth() && height == m_Map.GetHeight()) return m_Map.Resize(width, height);
-    auto replaced = std::make_unique<cMapGrid>();
-    if (!replaced->Create(m_Map.GetHeight(), m_Map.GetWidth())) return false;
-    replaced->CopyCells(m_Map);
+    auto replaced = std::make_unique<cPackedGrid>();
+    if (!replaced->Pack(m_Map)) return false;
     if (!m_Map.Resize(width, height)) {
-        // A resize that could not even put the old cells back leaves no cells; the copy
-        // returns, so that the steps before still find the cells they name.
-        if (!m_Map.HasCells()) static_cast<cMapGrid&>(m_Map).SwapCells(*replaced);
+        // A resize that could not even put the old cells back leaves no cells; the packed
+        // copy returns, so that the steps before still find the cells they name.
+        if (!m_Map.HasCells()) replaced->Unpack(m_Map);
         return false;
     }
     sStep step;
@@ -96,11 +95,19 @@ bool cMapHistory::NewMap(int width, int height) {
 
 void cMapHistory::PushReplaced(cMapGrid& replaced) {
     sStep step;
-    step.grid = std::make_unique<cMapGrid>();
-    step.grid->SwapCells(replaced);
-    Push(std::move(step));
-    // Taken after Push, which forgets a saved state that the new step makes unreachable.
-    m_Steps.back().file = std::make_unique<sFileState>(sFileState{m_Path, m_SavedAt});
+    step.grid = std::make_unique<cPackedGrid>();
+    if (step.grid->Pack(replaced)) {
+        Push(std::move(step));
+        // Taken after Push, which forgets a saved state that the new step makes unreachable.
+        m_Steps.back().file = std::make_unique<sFileState>(sFileState{m_Path, m_SavedAt});
+        m_HeldBytes += sizeof(sFileState) + m_Path.capacity();
+        DropOldestPastTheBound();
+    } else {
+        // The steps before name cells of a grid that is gone.
+        m_Steps.clear();
+        m_Done = 0;
+        m_HeldBytes = 0;
+    }
 }
 
 bool cMapHistory::CanUndo() const { return m_Done > 0 || !m_Stroke.empty(); }
@@ -109,15 +116,15 @@ bool cMapHistory::CanRedo() const { return m_Done < m_Steps.size(); }
 
 bool cMapHistory::Undo() {
     EndStroke();
-    if (m_Done == 0) return false;
-    Exchange(m_Steps[--m_Done]);
+    if (m_Done == 0 || !Exchange(m_Steps[m_Done - 1])) return false;
+    --m_Done;
     return true;
 }
 
 bool cMapHistory::Redo() {
     EndStroke();
-    if (!CanRedo()) return false;
-    Exchange(m_Steps[m_Done++]);
+    if (!CanRedo() || !Exchange(m_Steps[m_Done])) return false;
+    ++m_Done;
     return true;
 }
 
@@ -127,21 +134,70 @@ void cMapHistory::MarkSaved(const std::string& path) {
     m_SavedAt = static_cast<std::ptrdiff_t>(m_Done);
 }
 
+void cMapHistory::MarkRecovered(const std::string& path) {
+    EndStroke();
+    m_Path = path.empty() ? path : Absolute(path);
+    m_SavedAt = -1;
+}
+
 bool cMapHistory::IsModified() const { return !m_Stroke.empty() || m_SavedAt != static_cast<std::ptrdiff_t>(m_Done); }
 
 // A new step drops the steps that were undone; a saved state among them can never come back.
 void cMapHistory::Push(sStep step) {
-    m_Steps.resize(m_Done);
+    while (m_Steps.size() > m_Done) {
+        m_HeldBytes -= HeldBytes(m_Steps.back());
+        m_Steps.pop_back();
+    }
     if (m_SavedAt > static_cast<std::ptrdiff_t>(m_Done)) m_SavedAt = -1;
+    m_HeldBytes += HeldBytes(step);
     m_Steps.push_back(std::move(step));
     ++m_Done;
+    DropOldestPastTheBound();
 }
 
-void cMapHistory::Exchange(sStep& step) {
+// All steps are done when a step is pushed, so the oldest can go. Saved states count steps
+// from the first, so they move down with it; one before the first kept step can no longer be
+// reached.
+void cMapHistory::DropOldestPastTheBound() {
+    std::size_t dropped = 0;
+    while (m_HeldBytes > m_BoundBytes && m_Steps.size() - dropped > 1) m_HeldBytes -= HeldBytes(m_Steps[dropped++]);
+    if (dropped == 0) return;
+    m_Steps.erase(m_Steps.begin(), m_Steps.begin() + static_cast<std::ptrdiff_t>(dropped));
+    m_Done -= dropped;
+    const auto shift = [dropped](std::ptrdiff_t& savedAt) {
+        const auto count = static_cast<std::ptrdiff_t>(dropped);
+        savedAt = savedAt >= count ? savedAt - count : -1;
+    };
+    shift(m_SavedAt);
+    for (sStep& step : m_Steps) {
+        if (step.file) shift(step.file->savedAt);
+    }
+}
+
+// A grid step unpacks its grid before it packs the map's, so that a failure changes nothing.
+bool cMapHistory::Exchange(sStep& step) {
+    if (step.grid) {
+        cMapGrid other;
+        cPackedGrid current;
+        if (!step.grid->Unpack(other) || !current.Pack(m_Map)) return false;
+        m_HeldBytes -= step.grid->GetHeldBytes();
+        static_cast<cMapGrid&>(m_Map).SwapCells(other);
+        *step.grid = std::move(current);
+        m_HeldBytes += step.grid->GetHeldBytes();
+    }
     for (sCell& cell : step.cells) std::swap(*m_Map.CellAt(cell.row, cell.column), cell.value);
-    if (step.grid) static_cast<cMapGrid&>(m_Map).SwapCells(*step.grid);
     if (step.file) {
+        m_HeldBytes -= step.file->path.capacity();
         std::swap(m_Path, step.file->path);
         std::swap(m_SavedAt, step.file->savedAt);
+        m_HeldBytes += step.file->path.capacity();
     }
+    return true;
+}
+
+std::size_t cMapHistory::HeldBytes(const sStep& step) {
+    std::size_t bytes = sizeof(sStep) + step.cells.capacity() * sizeof(sCell);
+    if (step.grid) bytes += sizeof(cPackedGrid) + step.grid->GetHeldBytes();
+    if (step.file) bytes += sizeof(sFileState) + step.file->path.capacity();
+    return bytes;
 }

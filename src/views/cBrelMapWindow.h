@@ -12,6 +12,7 @@
 #include "Tool/graphics/cClipper.h"
 #include "Tool/geometry/cRect.h"
 #include "Tool/map/cTileMap.h"
+#include "Tool/support/SafeSave.h"
 #include "Tool/window/cWindow.h"
 #include "edit/MapFill.h"
 #include "Tool/tiles/cScaledTiles.h"
@@ -43,7 +44,7 @@ public:
     // at once, without waiting.
     bool LoadMap(const char* path, std::string& reason);
     // On failure `reason` says why in plain words.
-    bool SaveMap(const char* path, std::string& reason);
+    SaveResult SaveMap(const char* path, std::string& reason);
     void UpdateScrollRanges();
     void StampSelection();
 

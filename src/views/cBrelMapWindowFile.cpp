@@ -23,4 +23,4 @@ bool cBrelMapWindow::LoadMap(const char* path, std::string& reason) {
     return true;
 }
 
-bool cBrelMapWindow::SaveMap(const char* path, std::string& reason) { return SaveSafely(path, m_TileMap, reason); }
+SaveResult cBrelMapWindow::SaveMap(const char* path, std::string& reason) { return SaveSafely(path, m_TileMap, reason); }

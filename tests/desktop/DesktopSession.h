@@ -87,7 +87,9 @@ public:
 
     // Waits for the editor to end; its exit status, or -1 when it did not end in time.
     int WaitForExit();
-    // Starts the editor again (after it ended) and waits for its empty views.
+    // Ends the editor at once with SIGKILL, as a crash would.
+    void KillEditor();
+    // Starts the editor again (after it ended); true once its main window is on screen.
     bool StartEditor();
 
     const std::string& Home() const { return home_; }

@@ -130,9 +130,17 @@ std::string Title() {
 }
 
 TEST_F(HistoryTest, TitleShowsTheFileAndAMarkWhileItDiffersFromIt) {
+    script_.Then([] { EXPECT_EQ(Title(), "Zarn Map Editor") << "an untouched new map has no name"; });
     SelectStampTile();
     ClickMapCell(1, 1);
-    script_.Then([] { EXPECT_EQ(Title(), "Zarn Map Editor") << "a map that was never saved has no name"; });
+    script_.Then([] {
+        EXPECT_EQ(Title(), "Untitled* - Zarn Map Editor") << "a changed map of no file";
+        ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL));
+    })
+        .Then([] {
+            EXPECT_EQ(Title(), "Zarn Map Editor") << "undone back to the untouched map";
+            ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Y', MK_CONTROL));
+        });
     ChooseFile(ID_MAP_SAVE, "first");
     script_.Then([] { EXPECT_EQ(Title(), "first.map - Zarn Map Editor"); });
     ClickMapCell(2, 2);

@@ -114,7 +114,7 @@ TEST_P(DropOverChangesTest, DroppedMapAsksAboutUnsavedChangesFirst) {
             EXPECT_EQ(Map().GetWidth(), question.loads ? 40 : 10);
             char title[64];
             GetWindowTextA(Main(), title, sizeof(title));
-            EXPECT_EQ(std::string(title), question.loads ? "sample.map - Zarn Map Editor" : "Zarn Map Editor");
+            EXPECT_EQ(std::string(title), question.loads ? "sample.map - Zarn Map Editor" : "Untitled* - Zarn Map Editor");
         });
     Exit();
     EXPECT_EQ(RunEditor(), 0);

@@ -100,7 +100,7 @@ TEST_F(UnsavedChangesTest, FailedSaveAtTheQuestionShowsWhyAndKeepsTheEditorOpen)
         ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT));
     })
         .Then([] { AnswerSaveQuestion(IDYES); })
-        .Then([] { ExpectErrorBox("Map Descripter could not saved.", "sample.map: is a directory"); })
+        .Then([] { ExpectErrorBox("Map Descripter could not saved.", "sample.map: a folder, not a file"); })
         .Then([] { EXPECT_TRUE(IsWindow(Main())) << "a failed save cancels the exit"; });
     Exit();
     EXPECT_EQ(RunEditor(), 0);

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 class cMapHistoryTest : public ::testing::Test {
@@ -109,6 +115,122 @@ TEST_F(cMapHistoryTest, RefusedOrSameSizeResizeIsNoStep) {
     ASSERT_TRUE(history_.Undo());
     EXPECT_EQ(map_.GetWidth(), 4);
     EXPECT_EQ(Tile(2, 3), 8);
+}
+
+
+// Loads of maps made by `cell` (seed, row, column), with the cells' checksum of every state, so
+// that undo and redo can be checked against each state without keeping the maps.
+class LoadedMaps {
+public:
+    LoadedMaps(cTileMap& map, cMapHistory& history, int side) : map_(map), history_(history), side_(side) {
+        sums_.push_back(Checksum());
+    }
+
+    void Load(int seed, const std::function<std::uint16_t(int, int, int)>& cell) {
+        cTileMap loaded;
+        ASSERT_TRUE(loaded.CreateMap(side_, side_));
+        for (int row = 0; row < side_; ++row) {
+            cMapCell* cells = loaded.CellAt(row, 0);
+            for (int column = 0; column < side_; ++column) cells[column].tileIndex = cell(seed, row, column);
+        }
+        map_.SwapCells(loaded);
+        history_.RecordLoad(loaded, "/maps/" + std::to_string(seed) + ".map");
+        sums_.push_back(Checksum());
+    }
+
+    // Undoes as far as the history goes and redoes it all, checking every state on the way;
+    // returns the number of steps undone.
+    int UndoAllAndRedo() {
+        std::size_t state = sums_.size() - 1;
+        while (history_.Undo()) {
+            --state;
+            EXPECT_EQ(Checksum(), sums_[state]) << "after undoing to state " << state;
+        }
+        const int undone = static_cast<int>(sums_.size() - 1 - state);
+        while (history_.Redo()) {
+            ++state;
+            EXPECT_EQ(Checksum(), sums_[state]) << "after redoing to state " << state;
+        }
+        EXPECT_EQ(state, sums_.size() - 1);
+        return undone;
+    }
+
+private:
+    std::size_t Checksum() const {
+        const auto* cells = reinterpret_cast<const char*>(map_.CellAt(0, 0));
+        const std::size_t size = static_cast<std::size_t>(map_.GetWidth()) * map_.GetHeight() * sizeof(cMapCell);
+        return std::hash<std::string_view>()(std::string_view(cells, size)) ^ static_cast<std::size_t>(map_.GetWidth());
+    }
+
+    cTileMap& map_;
+    cMapHistory& history_;
+    int side_;
+    std::vector<std::size_t> sums_;
+};
+
+// Drawn maps are long runs of a few tiles: here runs of 40 to 200 cells along each row.
+std::uint16_t CellOfRuns(int seed, int row, int column) {
+    const int run = 40 + (row * 31 + seed * 17) % 160;
+    return static_cast<std::uint16_t>((seed * 7 + row / 8 + column / run) % 30);
+}
+
+TEST(MapHistoryBound, FiftyLoadsOfALargeMapOfRunsHoldFewMegabytesAndUndoExactly) {
+    cTileMap map;
+    ASSERT_TRUE(map.CreateMap(1024, 1024));
+    cMapHistory history(map);
+    LoadedMaps loads(map, history, 1024);
+    for (int seed = 1; seed <= 50; ++seed) loads.Load(seed, CellOfRuns);
+    EXPECT_LT(history.GetHeldBytes(), std::size_t{36} << 20) << "50 replaced 4 MiB grids";
+    EXPECT_EQ(loads.UndoAllAndRedo(), 50);
+}
+
+// Random cells pack to about their own size: the bound alone holds them, keeping the newest.
+TEST(MapHistoryBound, PastTheBoundTheOldestStepsGo) {
+    cTileMap map;
+    ASSERT_TRUE(map.CreateMap(128, 128));
+    constexpr std::size_t kBound = 200 << 10;
+    cMapHistory history(map, kBound);
+    LoadedMaps loads(map, history, 128);
+    std::mt19937 random(7);
+    for (int seed = 1; seed <= 10; ++seed) {
+        loads.Load(seed, [&](int, int, int) { return static_cast<std::uint16_t>(random()); });
+        EXPECT_LE(history.GetHeldBytes(), kBound);
+    }
+    const int undone = loads.UndoAllAndRedo();
+    EXPECT_GT(undone, 1);
+    EXPECT_LT(undone, 10);
+}
+
+TEST(MapHistoryBound, AStepLargerThanTheBoundKeepsOnlyItself) {
+    cTileMap map;
+    ASSERT_TRUE(map.CreateMap(64, 64));
+    cMapHistory history(map, 1024);
+    LoadedMaps loads(map, history, 64);
+    std::mt19937 random(9);
+    for (int seed = 1; seed <= 3; ++seed) loads.Load(seed, [&](int, int, int) { return static_cast<std::uint16_t>(random()); });
+    EXPECT_EQ(loads.UndoAllAndRedo(), 1);
+}
+
+// The saved state counts steps from the oldest kept one: when older steps go, undo still
+// comes back to it.
+TEST(MapHistoryBound, SavedStateStaysRightWhenOldStepsGo) {
+    cTileMap map;
+    ASSERT_TRUE(map.CreateMap(64, 64));
+    cMapHistory history(map, 40 << 10);  // room for two loads of 16 KiB of random cells
+    LoadedMaps loads(map, history, 64);
+    std::mt19937 random(11);
+    const auto noise = [&](int, int, int) { return static_cast<std::uint16_t>(random()); };
+    for (int seed = 1; seed <= 3; ++seed) loads.Load(seed, noise);
+    history.MarkSaved("/maps/saved.map");
+    history.NoteCell(0, 0);
+    map.SetTile(0, 0, 7);
+    history.EndStroke();
+    loads.Load(4, noise);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(history.IsModified()) << "the stroke after the save";
+    ASSERT_TRUE(history.Undo());
+    EXPECT_FALSE(history.IsModified()) << "back at the saved map";
+    EXPECT_EQ(history.GetPath(), "/maps/saved.map");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The safe save under the faults a user meets for real: a process killed mid-save, a file-size
-// limit, symbolic links, long folder names, a folder the user cannot write, a failing flush.
-// fsync, linkat and renameat are wrapped at link time, so the tests see their order and can
-// make a flush fail or end the process there.
+// The safe save under the faults a user meets for real: a process killed or interrupted
+// mid-save, a file-size limit, a full disk, symbolic links, long folder names, a folder the user
+// cannot write, a read-only file, a failing flush, leftovers of an earlier killed save.
+// fsync, linkat, renameat and posix_fallocate are wrapped at link time, so the tests see their
+// order and can make a flush or a reservation fail, or a signal arrive there.
 #include "Tool/support/SafeSave.h"
 #include "Tool/map/cTileMap.h"
 #include "support/TestFiles.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/time.h>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -26,10 +29,13 @@ using test_support::Bytes;
 using test_support::ReadBytes;
 using test_support::WriteBytes;
 
-// What the wrapped calls saw, and what the next flush of a file does instead of flushing.
-enum class FlushFault { None, Fail, Kill };
+// What the wrapped calls saw, what the next flush of a file or a folder does instead of
+// flushing, the signal raised just before a rename, and the error a reservation answers.
+enum class FlushFault { None, Fail, Kill, FailFolder };
 std::vector<std::string> g_calls;
 FlushFault g_flushFault = FlushFault::None;
+int g_renameSignal = 0;
+int g_reserveError = 0;
 
 }  // namespace
 
@@ -37,13 +43,14 @@ extern "C" {
 int __real_fsync(int descriptor);
 int __real_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
 int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
+int __real_posix_fallocate(int descriptor, off_t offset, off_t length);
 
 int __wrap_fsync(int descriptor) {
     struct stat status;
     const bool folder = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
     g_calls.push_back(folder ? "fsync folder" : "fsync file");
     if (!folder && g_flushFault == FlushFault::Kill) raise(SIGKILL);
-    if (!folder && g_flushFault == FlushFault::Fail) {
+    if ((!folder && g_flushFault == FlushFault::Fail) || (folder && g_flushFault == FlushFault::FailFolder)) {
         errno = EIO;
         return -1;
     }
@@ -57,7 +64,13 @@ int __wrap_linkat(int fromFolder, const char* from, int toFolder, const char* to
 
 int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     g_calls.push_back("rename");
+    if (g_renameSignal) raise(g_renameSignal);
     return __real_renameat(fromFolder, from, toFolder, to);
+}
+
+int __wrap_posix_fallocate(int descriptor, off_t offset, off_t length) {
+    g_calls.push_back("reserve");
+    return g_reserveError ? g_reserveError : __real_posix_fallocate(descriptor, offset, length);
 }
 }
 
@@ -84,6 +97,8 @@ protected:
         ASSERT_FALSE(temp_.Path().empty());
         g_calls.clear();
         g_flushFault = FlushFault::None;
+        g_renameSignal = 0;
+        g_reserveError = 0;
     }
 
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
@@ -116,11 +131,11 @@ protected:
 TEST_F(SafeSaveTest, NewContentReachesTheDiskBeforeTheNameAndTheFolderAfter) {
     ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
     std::string reason;
-    ASSERT_TRUE(SaveSafely(Path("a.map").c_str(), new_.map, reason)) << reason;
+    ASSERT_EQ(SaveResult::Saved, SaveSafely(Path("a.map").c_str(), new_.map, reason)) << reason;
     EXPECT_EQ(g_calls, (std::vector<std::string>{"fsync file", "link", "rename", "fsync folder"}));
     EXPECT_EQ(ReadBytes(Path("a.map")), new_.bytes);
     g_calls.clear();
-    ASSERT_TRUE(SaveSafely(Path("b.map").c_str(), new_.map, reason)) << reason;
+    ASSERT_EQ(SaveResult::Saved, SaveSafely(Path("b.map").c_str(), new_.map, reason)) << reason;
     EXPECT_EQ(g_calls, (std::vector<std::string>{"fsync file", "link", "fsync folder"}));
     EXPECT_EQ(ReadBytes(Path("b.map")), new_.bytes);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"a.map", "b.map"}));
@@ -130,7 +145,7 @@ TEST_F(SafeSaveTest, FailingFlushFailsTheSaveAndKeepsTheOldFileAlone) {
     ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
     g_flushFault = FlushFault::Fail;
     std::string reason;
-    EXPECT_FALSE(SaveSafely(Path("a.map").c_str(), new_.map, reason));
+    EXPECT_EQ(SaveResult::Failed, SaveSafely(Path("a.map").c_str(), new_.map, reason));
     EXPECT_EQ(reason, "input/output error");
     EXPECT_EQ(ReadBytes(Path("a.map")), old_.bytes);
     EXPECT_EQ(Entries(), std::vector<std::string>{"a.map"});
@@ -141,7 +156,7 @@ TEST_F(SafeSaveTest, ProcessKilledMidSaveLeavesTheOldFileAndNothingElse) {
     const int status = InChild([&] {
         g_flushFault = FlushFault::Kill;
         std::string reason;
-        return SaveSafely(Path("a.map").c_str(), new_.map, reason) ? 0 : 1;
+        return SaveSafely(Path("a.map").c_str(), new_.map, reason) == SaveResult::Saved ? 0 : 1;
     });
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
@@ -157,7 +172,7 @@ TEST_F(SafeSaveTest, FileSizeLimitFailsTheSaveWithoutEndingTheProcess) {
         const rlimit small = {100, 100};
         setrlimit(RLIMIT_FSIZE, &small);
         std::string reason;
-        if (SaveSafely(Path("a.map").c_str(), new_.map, reason)) return 1;
+        if (SaveSafely(Path("a.map").c_str(), new_.map, reason) != SaveResult::Failed) return 1;
         return reason == "file too large" ? 0 : 2;
     });
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
@@ -187,7 +202,7 @@ TEST_P(SafeSaveLinkTest, TheFileTheLinkNamesGetsTheMapAndTheLinkStays) {
     if (target.front() == '/') target = Path(target.substr(1));
     ASSERT_EQ(symlink(target.c_str(), Path("link.map").c_str()), 0);
     std::string reason;
-    ASSERT_TRUE(SaveSafely(Path("link.map").c_str(), new_.map, reason)) << reason;
+    ASSERT_EQ(SaveResult::Saved, SaveSafely(Path("link.map").c_str(), new_.map, reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(Path("link.map")));
     EXPECT_EQ(fs::read_symlink(Path("link.map")), target);
     EXPECT_EQ(ReadBytes(Path(linkCase.file)), new_.bytes);
@@ -206,7 +221,7 @@ TEST_F(SafeSaveTest, ALinkToALinkIsFollowedToTheEnd) {
     ASSERT_EQ(symlink("real.map", Path("maps/second.map").c_str()), 0);
     ASSERT_EQ(symlink("maps/second.map", Path("link.map").c_str()), 0);
     std::string reason;
-    ASSERT_TRUE(SaveSafely(Path("link.map").c_str(), new_.map, reason)) << reason;
+    ASSERT_EQ(SaveResult::Saved, SaveSafely(Path("link.map").c_str(), new_.map, reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(Path("link.map")));
     EXPECT_TRUE(fs::is_symlink(Path("maps/second.map")));
     EXPECT_EQ(ReadBytes(Path("maps/real.map")), new_.bytes);
@@ -227,7 +242,7 @@ TEST_P(SafeSaveLongFolderTest, SavesWhereverTheWholePathFits) {
     const std::string path = folder + "/a.map";
     ASSERT_TRUE(WriteBytes(path, old_.bytes));
     std::string reason;
-    ASSERT_TRUE(SaveSafely(path.c_str(), new_.map, reason)) << reason;
+    ASSERT_EQ(SaveResult::Saved, SaveSafely(path.c_str(), new_.map, reason)) << reason;
     EXPECT_EQ(ReadBytes(path), new_.bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
@@ -246,9 +261,10 @@ TEST_F(SafeSaveTest, WritableFileInAFolderThatIsNotIsWrittenInPlace) {
     const int status = InChild([&] {
         if (setgid(65534) != 0 || setuid(65534) != 0) return 3;
         std::string reason;
-        if (!SaveSafely(Path("a.map").c_str(), new_.map, reason)) return 1;
+        if (SaveSafely(Path("a.map").c_str(), new_.map, reason) != SaveResult::Saved) return 1;
         // Only an existing file is written in place; a new one still needs the folder.
-        if (SaveSafely(Path("b.map").c_str(), new_.map, reason) || reason != "permission denied") return 2;
+        if (SaveSafely(Path("b.map").c_str(), new_.map, reason) != SaveResult::Failed || reason != "permission denied")
+            return 2;
         return 0;
     });
     ASSERT_TRUE(WIFEXITED(status));
@@ -269,13 +285,14 @@ void PrintTo(const RefusedCase& refused, std::ostream* out) { *out << refused.na
 
 class SafeSaveRefusedTest : public SafeSaveTest, public ::testing::WithParamInterface<RefusedCase> {};
 
-// A folder, a named pipe and a path through a missing folder are left as they are.
+// A folder, a named pipe without a reader and a path through a missing folder are left as
+// they are, at once.
 TEST_P(SafeSaveRefusedTest, RefusedTargetStaysAsItWasWithNothingBeside) {
     fs::create_directory(Path("folder"));
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0644), 0);
     const std::vector<std::string> before = Entries();
     std::string reason;
-    EXPECT_FALSE(SaveSafely(Path(GetParam().name).c_str(), new_.map, reason));
+    EXPECT_EQ(SaveResult::Failed, SaveSafely(Path(GetParam().name).c_str(), new_.map, reason));
     EXPECT_EQ(reason, GetParam().reason);
     EXPECT_EQ(Entries(), before);
     EXPECT_TRUE(fs::is_directory(Path("folder")));
@@ -283,14 +300,182 @@ TEST_P(SafeSaveRefusedTest, RefusedTargetStaysAsItWasWithNothingBeside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SafeSaveRefusedTest,
-                         ::testing::Values(RefusedCase{"folder", "is a directory"},
-                                           RefusedCase{"pipe", "not a regular file"},
-                                           RefusedCase{"missing/a.map", "no such file or directory"}),
+                         ::testing::Values(RefusedCase{"folder", "a folder, not a file"},
+                                           RefusedCase{"pipe", "a named pipe that nothing reads"},
+                                           RefusedCase{"missing/a.map", "no such file"}),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), '/', '_');
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });
+
+
+// A picture written in pieces and cut short by a signal before it is complete.
+class SafeSaveSignalTest : public SafeSaveTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SafeSaveSignalTest, SignalMidWriteKeepsTheOldFileAndLeavesNothing) {
+    ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
+    const int status = InChild([&] {
+        cSafeSave save;
+        if (!save.Begin(Path("a.map").c_str())) return 1;
+        save.Write(new_.bytes.data(), 50);
+        raise(GetParam());
+        save.Write(new_.bytes.data() + 50, new_.bytes.size() - 50);
+        return save.Finish() == SaveResult::Saved ? 0 : 2;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), GetParam());
+    EXPECT_EQ(ReadBytes(Path("a.map")), old_.bytes);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.map"});
+}
+
+// Between naming the finished file and renaming it a signal waits: the process ends after the
+// rename, with the new file in place and no temporary beside it.
+TEST_P(SafeSaveSignalTest, SignalBetweenNamingAndRenamingWaitsForTheRename) {
+    ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
+    const int status = InChild([&] {
+        g_renameSignal = GetParam();
+        std::string reason;
+        SaveSafely(Path("a.map").c_str(), new_.map, reason);
+        return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), GetParam());
+    EXPECT_EQ(ReadBytes(Path("a.map")), new_.bytes);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.map"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SafeSaveSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A mode that grants no one write permission is the user's word that the file must not change;
+// root is refused too.
+class SafeSaveReadOnlyTest : public SafeSaveTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(SafeSaveReadOnlyTest, FileNoOneMayWriteIsRefusedAndLeftAlone) {
+    ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
+    ASSERT_EQ(chmod(Path("a.map").c_str(), GetParam()), 0);
+    std::string reason;
+    EXPECT_EQ(SaveResult::Failed, SaveSafely(Path("a.map").c_str(), new_.map, reason));
+    EXPECT_EQ(reason, "read-only file");
+    chmod(Path("a.map").c_str(), 0644);
+    EXPECT_EQ(ReadBytes(Path("a.map")), old_.bytes);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.map"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SafeSaveReadOnlyTest, ::testing::Values(0444, 0400, 0555));
+
+TEST_F(SafeSaveTest, ReplacedFileKeepsItsModeAndForRootItsOwnerAndGroup) {
+    ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
+    ASSERT_EQ(chmod(Path("a.map").c_str(), 0604), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(Path("a.map").c_str(), 65534, 65534), 0);
+    }
+    struct stat before;
+    ASSERT_EQ(stat(Path("a.map").c_str(), &before), 0);
+    std::string reason;
+    ASSERT_EQ(SaveResult::Saved, SaveSafely(Path("a.map").c_str(), new_.map, reason)) << reason;
+    struct stat after;
+    ASSERT_EQ(stat(Path("a.map").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced, not rewritten";
+    EXPECT_EQ(after.st_mode & 07777, 0604u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(ReadBytes(Path("a.map")), new_.bytes);
+}
+
+TEST_F(SafeSaveTest, FailedFolderFlushAfterTheRenameSaysTheMapIsSavedButMayNotLast) {
+    ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
+    g_flushFault = FlushFault::FailFolder;
+    std::string reason;
+    EXPECT_EQ(SaveResult::SavedNotFlushed, SaveSafely(Path("a.map").c_str(), new_.map, reason));
+    EXPECT_EQ(reason, "its folder could not be flushed (input/output error)");
+    EXPECT_EQ(ReadBytes(Path("a.map")), new_.bytes);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.map"});
+}
+
+// What lies in the folder before a save, and whether the save removes it.
+struct LeftoverCase {
+    const char* name;
+    enum Kind { File, Folder, Link } kind;
+    int ageSeconds;
+    bool someoneElses;
+    bool removed;
+};
+
+TEST_F(SafeSaveTest, ASaveRemovesOnlyTheOldLeftoversOfEarlierSavesOfTheSameUser) {
+    const bool root = geteuid() == 0;
+    const LeftoverCase cases[] = {
+        {".zarn-abcd1234", LeftoverCase::File, 120, false, true},
+        {".zarn-0000zzzz", LeftoverCase::File, 3600, false, true},
+        {".zarn-efgh5678", LeftoverCase::File, 10, false, false},   // a save that may still run
+        {".zarn-abc", LeftoverCase::File, 120, false, false},        // not the naming
+        {".zarn-ABCD1234", LeftoverCase::File, 120, false, false},
+        {".zarn-abcd12345", LeftoverCase::File, 120, false, false},
+        {"zarn-abcd1234", LeftoverCase::File, 120, false, false},
+        {".zarn-dir12345", LeftoverCase::Folder, 120, false, false},
+        {".zarn-lnk12345", LeftoverCase::Link, 120, false, false},
+        {".zarn-oth12345", LeftoverCase::File, 120, root, !root},   // only root can make one of another user
+    };
+    for (const LeftoverCase& leftover : cases) {
+        const std::string path = Path(leftover.name);
+        if (leftover.kind == LeftoverCase::File) {
+            ASSERT_TRUE(WriteBytes(path, old_.bytes));
+        }
+        if (leftover.kind == LeftoverCase::Folder) {
+            ASSERT_TRUE(fs::create_directory(path));
+        }
+        if (leftover.kind == LeftoverCase::Link) {
+            ASSERT_EQ(symlink("a.map", path.c_str()), 0);
+        }
+        if (leftover.someoneElses) {
+            ASSERT_EQ(lchown(path.c_str(), 65534, 65534), 0);
+        }
+        const timespec times[2] = {{time(nullptr) - leftover.ageSeconds, 0}, {time(nullptr) - leftover.ageSeconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    std::string reason;
+    ASSERT_EQ(SaveResult::Saved, SaveSafely(Path("a.map").c_str(), new_.map, reason)) << reason;
+    for (const LeftoverCase& leftover : cases) {
+        EXPECT_EQ(!fs::exists(fs::symlink_status(Path(leftover.name))), leftover.removed) << leftover.name;
+    }
+    EXPECT_EQ(ReadBytes(Path("a.map")), new_.bytes);
+}
+
+// A writable file in a folder that is not, on a full disk: the reservation fails before any
+// byte of the file changes.
+TEST_F(SafeSaveTest, RewriteInPlaceThatCannotReserveTheNewSizeKeepsTheOldFile) {
+    ASSERT_TRUE(WriteBytes(Path("a.map"), old_.bytes));
+    chmod(Path("a.map").c_str(), 0666);
+    chmod(folder_.c_str(), 0555);
+    const int status = InChild([&] {
+        if (setgid(65534) != 0 || setuid(65534) != 0) return 3;
+        g_reserveError = ENOSPC;
+        std::string reason;
+        if (SaveSafely(Path("a.map").c_str(), new_.map, reason) != SaveResult::Failed) return 1;
+        return reason == "no space left on device" ? 0 : 2;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(Path("a.map")), old_.bytes);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.map"});
+}
+
+TEST_F(SafeSaveTest, NamedPipeWithAReaderIsWrittenDirectly) {
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0644), 0);
+    const int reader = open(Path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string reason;
+    ASSERT_EQ(SaveResult::Saved, SaveSafely(Path("pipe").c_str(), new_.map, reason)) << reason;
+    Bytes got(new_.bytes.size() + 1);
+    const ssize_t size = read(reader, got.data(), got.size());
+    close(reader);
+    ASSERT_GE(size, 0);
+    got.resize(static_cast<std::size_t>(size));
+    EXPECT_EQ(got, new_.bytes);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
+}
 
 }  // namespace

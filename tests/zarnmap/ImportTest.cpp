@@ -408,8 +408,8 @@ TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
          "@: <map> has tilewidth=\"wide\", not a whole number"},
         {Tmx(tiles + "<layer name=\"Open\">"), "@: not a TMX file: line 4, column 3: mismatched tag"},
         {"<tileset/>", "@: not a TMX file: its root element is <tileset>"},
-        {Tmx(kIds), "zarnmap: no/such/out.map: cannot be written: No such file or directory", {}, "no/such/out.map"},
-        {Tmx(kIds), "zarnmap: /dev/full: cannot be written: No space left on device", {}, "/dev/full"},
+        {Tmx(kIds), "zarnmap: no/such/out.map: cannot be written: no such file", {}, "no/such/out.map"},
+        {Tmx(kIds), "zarnmap: /dev/full: cannot be written: no space left on device", {}, "/dev/full"},
     };
     TempFolder folder;
     const std::string tmxPath = folder.Path("in.tmx");

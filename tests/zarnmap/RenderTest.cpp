@@ -267,7 +267,7 @@ TEST(ZarnmapRender, ReportsAnOutputThatCannotBeWritten) {
     WriteFixtureMap(folder);
     const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"render", "tiles.td", "map.map", "no/such/out.bmp"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "zarnmap: no/such/out.bmp: cannot be written: No such file or directory\n");
+    EXPECT_EQ(result.err, "zarnmap: no/such/out.bmp: cannot be written: no such file\n");
 }
 
 // A device that takes no bytes: the failure is reported, and the device is left in place.
@@ -280,7 +280,7 @@ TEST(ZarnmapRender, ReportsWritesThatFail) {
         std::filesystem::create_symlink("/dev/full", folder.Path(name));
         const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"render", "tiles.td", "map.map", name});
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, std::string("zarnmap: ") + name + ": cannot be written: No space left on device\n");
+        EXPECT_EQ(result.err, std::string("zarnmap: ") + name + ": cannot be written: no space left on device\n");
         EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(name)));
     }
 }
@@ -303,7 +303,7 @@ TEST(ZarnmapRender, AHalfWrittenPictureIsRemoved) {
         SCOPED_TRACE(name);
         const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"render", "tiles.td", "big.map", name});
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, std::string("zarnmap: ") + name + ": cannot be written: File too large\n");
+        EXPECT_EQ(result.err, std::string("zarnmap: ") + name + ": cannot be written: file too large\n");
         EXPECT_FALSE(FileExists(folder.Path(name)));
     }
     setrlimit(RLIMIT_FSIZE, &previous);

@@ -221,7 +221,7 @@ TEST(ZarnmapTmx, ReportsAWriteThatFails) {
     WriteFixtureMap(folder);
     const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"tmx", "tiles.td", "map.map", "/dev/full"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "zarnmap: /dev/full: cannot be written: No space left on device\n");
+    EXPECT_EQ(result.err, "zarnmap: /dev/full: cannot be written: no space left on device\n");
     EXPECT_TRUE(FileExists("/dev/full"));
 }
 
@@ -233,7 +233,7 @@ TEST(ZarnmapTmx, ReportsAPictureThatCannotBeWrittenAndLeavesNoTmxFile) {
     fs::create_directory(folder.Path("map-extra.png"));
     const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"tmx", "tiles.td", "map.map", "map.tmx"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "zarnmap: map-extra.png: cannot be written: Is a directory\n");
+    EXPECT_EQ(result.err, "zarnmap: map-extra.png: cannot be written: a folder, not a file\n");
     EXPECT_FALSE(FileExists(folder.Path("map.tmx")));
 }
 

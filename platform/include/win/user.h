@@ -149,6 +149,7 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define WM_SYSKEYUP 0x0105
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
+#define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
 // A pop-up menu is about to open: wParam its HMENU, the low word of lParam its position.
@@ -452,6 +453,15 @@ BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 BOOL WINAPI PostThreadMessageA(DWORD thread, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int exitCode);
+
+// Timers of a window: WM_TIMER, with the timer's identifier in wParam, comes `elapse`
+// milliseconds after SetTimer and again every `elapse` milliseconds, when no posted message
+// and no paint is waiting; one waits at most, however many periods pass. SetTimer on a
+// timer that is there starts its period again. The layer takes no timer procedure: SetTimer
+// with one, or without a window, fails. A window's timers end with it.
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id);
 
 // Menus.
 HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR name);

@@ -3,6 +3,7 @@
 #include "window/Layout.h"
 #include "window/Menu.h"
 #include "window/Messages.h"
+#include "window/Timers.h"
 #include "window/WindowClass.h"
 #include "window/WindowHost.h"
 
@@ -125,6 +126,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
     if (window->host) window->host->Detach();
     if (!window->IsChild() && window->menu) DestroyMenu(window->menu);
     DropMessagesFor(handle);
+    KillTimersOf(handle);
     ForgetWindowFocus(handle);
     RemoveWindow(handle);
     return TRUE;

@@ -3,6 +3,7 @@
 #include "window/Cursors.h"
 #include "window/Messages.h"
 #include "window/Paint.h"
+#include "window/Timers.h"
 
 #include <chrono>
 #include <deque>
@@ -45,7 +46,7 @@ bool Accepts(const MSG& msg, HWND filter, UINT first, UINT last) {
 }
 
 // Takes the next message in the platform's order: posted messages, then the quit message,
-// then WM_PAINT for a window with an update area.
+// then WM_PAINT for a window with an update area, then WM_TIMER of a due timer.
 bool TakeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     Queue& queue = TheQueue();
     for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
@@ -62,11 +63,12 @@ bool TakeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
         return true;
     }
     if (HWND painted = NextWindowToPaint(filter)) {
-        if (!Accepts(Make(painted, WM_PAINT, 0, 0), filter, first, last)) return false;
-        *out = Make(painted, WM_PAINT, 0, 0);
-        return true;
+        if (Accepts(Make(painted, WM_PAINT, 0, 0), filter, first, last)) {
+            *out = Make(painted, WM_PAINT, 0, 0);
+            return true;
+        }
     }
-    return false;
+    return TakeDueTimer(out, filter, first, last, remove);
 }
 
 bool RunIdleHandler() {

@@ -33,6 +33,8 @@ public:
     // The .map file: width and height as little-endian 16-bit values, then every cell.
     bool Load(cFile& file) override;
     bool Save(cFile& file) const override;
+    // The same file form of any grid, such as a copy of the map's cells.
+    static bool SaveGrid(cFile& file, const cMapGrid& grid);
     // Load that says why a file is refused (LoadReasons.h). Works on pipes as on files.
     bool Load(cFile& file, std::string& reason);
 

@@ -106,12 +106,14 @@ bool cTileMap::Load(cFile& file, std::string& reason) {
     return true;
 }
 
-bool cTileMap::Save(cFile& file) const {
+bool cTileMap::Save(cFile& file) const { return SaveGrid(file, *this); }
+
+bool cTileMap::SaveGrid(cFile& file, const cMapGrid& grid) {
     // Only a map the header can describe is written; anything else would not read back.
-    if (!HasCells() || !FitsHeader(GetWidth()) || !FitsHeader(GetHeight())) return false;
+    if (!grid.HasCells() || !FitsHeader(grid.GetWidth()) || !FitsHeader(grid.GetHeight())) return false;
     unsigned char header[HeaderSize];
-    WriteMapSide(header, GetWidth());
-    WriteMapSide(header + 2, GetHeight());
+    WriteMapSide(header, grid.GetWidth());
+    WriteMapSide(header + 2, grid.GetHeight());
     return file.Write(header, HeaderSize, 1) == 1 &&
-           file.Write(CellAt(0, 0), RowSize(GetWidth()), GetHeight()) == GetHeight();
+           file.Write(grid.CellAt(0, 0), RowSize(grid.GetWidth()), grid.GetHeight()) == grid.GetHeight();
 }

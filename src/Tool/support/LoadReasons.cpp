@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -26,7 +27,38 @@ std::string WhatIsThere(const std::string& path) {
     return NotARegularFile(status.st_mode);
 }
 
+// The errors whose words are this program's own; empty for the others.
+std::string OwnWords(int error) {
+    switch (error) {
+        case ENOENT: return "no such file";
+        case ENOTDIR: return "a folder on its path is not a folder";
+        case EACCES:
+        case EPERM: return "permission denied";
+        case ENAMETOOLONG: return "the name is too long";
+        case ELOOP: return "too many symbolic links";
+        case EMFILE:
+        case ENFILE: return "too many files are open";
+        case EISDIR: return "a folder, not a file";
+        case ENOSPC: return "no space left on device";
+        case EDQUOT: return "disk quota exceeded";
+        case EFBIG: return "file too large";
+        case EROFS: return "read-only file system";
+        case EIO: return "input/output error";
+        case ENOMEM: return "there is not enough memory";
+        case EPIPE: return "the reader of the pipe went away";
+        default: return "";
+    }
+}
+
 }  // namespace
+
+std::string SystemReason(int error) {
+    std::string text = OwnWords(error);
+    if (!text.empty()) return text;
+    text = std::strerror(error);
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
 
 std::string FileLine(const std::string& path, const std::string& reason) {
     const std::size_t slash = path.find_last_of('/');
@@ -39,17 +71,8 @@ std::string NoFileName() { return "no file name was given"; }
 std::string PathTooLong(int limit) { return "the path is longer than " + std::to_string(limit) + " characters"; }
 
 std::string CannotOpen(int error) {
-    switch (error) {
-        case ENOENT: return "no such file";
-        case ENOTDIR: return "a folder on its path is not a folder";
-        case EACCES:
-        case EPERM: return "permission denied";
-        case ENAMETOOLONG: return "the name is too long";
-        case ELOOP: return "too many symbolic links";
-        case EMFILE:
-        case ENFILE: return "too many files are open";
-        default: return std::string("cannot be opened (") + std::strerror(error) + ")";
-    }
+    const std::string words = OwnWords(error);
+    return words.empty() ? std::string("cannot be opened (") + std::strerror(error) + ")" : words;
 }
 
 std::string NotARegularFile(unsigned mode) {
@@ -120,6 +143,18 @@ std::string PixelBoundPassed(const std::string& bitmap, int line, long long boun
 std::string NoPictures() { return "no pictures: the descriptor has no PictureCount line, or a count of 0"; }
 
 std::string NoMemoryForTiles() { return "there is not enough memory for the tiles"; }
+
+std::string ReadOnlyFile() { return "read-only file"; }
+
+std::string NoReaderOnPipe() { return "a named pipe that nothing reads"; }
+
+std::string WriteCutShort() { return "not all of it could be written"; }
+
+std::string SavedNotDurable() { return "saved, but it may not survive a power cut"; }
+
+std::string FolderNotFlushed(const std::string& reason) {
+    return "its folder could not be flushed (" + reason + ")";
+}
 
 std::string ResizeRefused(int width, int height, int minSide, int maxSide) {
     const std::string range = std::to_string(minSide) + " to " + std::to_string(maxSide);

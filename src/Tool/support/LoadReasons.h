@@ -1,6 +1,7 @@
-// Why a map file or a tile descriptor did not load, or a map was not resized, in plain words.
-// The editor shows these texts on the second line of its error boxes and zarnmap prints them,
-// so both say the same about the same file: every such text is made here.
+// Why a map file or a tile descriptor did not load, a file was not saved, or a map was not
+// resized, in plain words. The editor shows these texts on the second line of its error boxes
+// and zarnmap prints them, so both say the same about the same file: every such text is made
+// here.
 #pragma once
 
 #include <string>
@@ -9,6 +10,10 @@ namespace reasons {
 
 // The line under an error box's text: "<file name>: <reason>", the name without its folders.
 std::string FileLine(const std::string& path, const std::string& reason);
+
+// What a system error number means, in the words of the texts below ("no such file", "file
+// too large"); an error without words of its own here gets the system's, in lower case.
+std::string SystemReason(int error);
 
 // Opening a file for reading.
 std::string NoFileName();
@@ -34,6 +39,15 @@ std::string BitmapNotRead(const std::string& bitmap, int line, unsigned long err
 std::string PixelBoundPassed(const std::string& bitmap, int line, long long boundBytes);
 std::string NoPictures();
 std::string NoMemoryForTiles();
+
+// Saving a file.
+std::string ReadOnlyFile();
+std::string NoReaderOnPipe();
+std::string WriteCutShort();
+// The file was saved, but its folder could not be flushed after the rename: the first line
+// says so, the second why.
+std::string SavedNotDurable();
+std::string FolderNotFlushed(const std::string& reason);
 
 // Map > Resize.
 std::string ResizeRefused(int width, int height, int minSide, int maxSide);

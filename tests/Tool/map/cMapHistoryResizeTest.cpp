@@ -15,9 +15,9 @@ TEST(cMapHistoryResize, ResizeThatLosesTheCellsGetsThemBackAndEarlierStepsStillU
     history.EndStroke();
     {
         CellMemoryWatch watch;
-        // The history's copy and the resize's own copy pass; the new array and the old
-        // size put back fail, which leaves a bare map without cells.
-        watch.Fail(2, 2);
+        // The resize's own copy passes (the history's copy is packed, off the cell heap); the
+        // new array and the old size put back fail, which leaves a bare map without cells.
+        watch.Fail(1, 2);
         EXPECT_FALSE(history.Resize(8, 8));
     }
     ASSERT_TRUE(map.HasCells());

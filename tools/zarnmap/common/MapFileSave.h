@@ -1,5 +1,5 @@
 // Saving a tile map as a .map file exactly as the editor writes it (cTileMap::Save through a
-// cFile).
+// cFile), through the safe save.
 #pragma once
 
 #include <string>
@@ -7,5 +7,5 @@
 #include "Tool/map/cTileMap.h"
 
 // False, with the reason in `problem` ("OUT.map: ..."), when the file cannot be written whole;
-// nothing is left under the path then.
+// the file that was there then stays as it was.
 bool SaveMapFile(const std::string& path, const cTileMap& map, std::string& problem);

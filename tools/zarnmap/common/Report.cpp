@@ -1,7 +1,6 @@
 #include "Report.h"
 
 #include <cstdio>
-#include <cstring>
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "zarnmap: %s\n", line.c_str());
@@ -26,8 +25,6 @@ std::string Excerpt(std::string_view text) {
     std::string shown = OneLine(std::string(text.substr(0, end)));
     return end < text.size() ? shown + "..." : shown;
 }
-
-std::string SystemError(int error) { return std::strerror(error); }
 
 std::string FileProblem(const std::string& path, const std::string& reason) {
     return path.empty() ? reason : path + ": " + reason;

@@ -19,8 +19,5 @@ std::string OneLine(std::string text);
 // characters with "..." when longer, so that a huge value cannot make a huge line.
 std::string Excerpt(std::string_view text);
 
-// The system's text for the error number, for lines about files.
-std::string SystemError(int error);
-
 // "<path>: <reason>", or the reason alone when the path is empty.
 std::string FileProblem(const std::string& path, const std::string& reason);

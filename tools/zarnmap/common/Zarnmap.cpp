@@ -1,5 +1,6 @@
 #include "Zarnmap.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include "Command.h"
@@ -77,6 +78,9 @@ int UsageError(const CommandText& command, const std::string& problem) {
 }  // namespace
 
 int RunZarnmap(const std::vector<std::string>& words, std::span<const Command> commands) {
+    // A write past the file-size limit fails with EFBIG and is reported like any other failed
+    // write, the line on standard error included, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (words.empty()) return ProgramUsageError("no command given", commands);
     if (IsProgramHelp(words.front())) {
         PrintProgramHelp(stdout, commands);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Report.h"
+#include "Tool/support/LoadReasons.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int RunInTilesProgram(const CommandArguments& arguments) {
         for (const std::string& word : arguments.words) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
         execv(candidate.c_str(), argv.data());
-        return Fail(candidate.string() + " could not be started: " + SystemError(errno));
+        return Fail(candidate.string() + " could not be started: " + reasons::SystemReason(errno));
     }
     return Fail(std::string("cannot find ") + kTilesProgramName + " in " + candidates[0].parent_path().string() +
                 " or " + candidates[1].parent_path().string());

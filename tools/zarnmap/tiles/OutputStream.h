@@ -1,6 +1,6 @@
-// Where a rendered picture goes: a file, made or replaced, or standard output. Bytes are
-// gathered into large writes; a failed write is remembered and reported once, at Close, with
-// the system's reason. A regular file left half-written by a failure is removed.
+// Where a rendered picture goes: a file, made or replaced through the safe save, or standard
+// output. Bytes are gathered into large writes; a failed write is remembered and reported once,
+// at Close, with its reason. Until Close succeeds, the file that was there stays as it was.
 #pragma once
 
 #include <cstddef>
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Tool/support/SafeSave.h"
+
 class OutputStream {
 public:
     OutputStream() = default;
-    ~OutputStream();
     OutputStream(const OutputStream&) = delete;
     OutputStream& operator=(const OutputStream&) = delete;
 
@@ -20,22 +21,19 @@ public:
     // Lets the file system reserve a file's blocks at once when its size is known.
     void Reserve(long long size);
     void Write(const void* bytes, std::size_t size);
-    bool Failed() const { return m_Error != 0; }
-    // The picture could not be finished: Close removes the file.
+    bool Failed() const { return m_Failed; }
+    // The picture could not be finished: Close leaves the old file as it was.
     void Abandon() { m_Abandoned = true; }
-    // False, with the reason in `problem`, when any write failed; a failed or abandoned file is
-    // removed.
+    // False, with the reason in `problem`, when any write failed; a failed or abandoned
+    // picture never takes the file's place.
     bool Close(std::string& problem);
 
 private:
     bool Flush();
-    bool WriteAll(const std::uint8_t* bytes, std::size_t size);
 
     std::string m_Path;
-    int m_Fd = -1;
-    bool m_OwnsFd = false;
-    bool m_RegularFile = false;  // only a regular file is reserved, and removed after a failure
-    int m_Error = 0;
+    cSafeSave m_Save;
+    bool m_Failed = false;
     bool m_Abandoned = false;
     std::vector<std::uint8_t> m_Buffer;
 };

@@ -1,19 +1,13 @@
 #include "TmxFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
+#include <QBuffer>
 #include <QStringDecoder>
 #include <QXmlStreamWriter>
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 
-#include "Report.h"
+#include "OutputFile.h"
 #include "Tool/tiles/cTileSet.h"
 
 namespace {
@@ -148,23 +142,15 @@ bool WriteTmx(const std::string& path, const cTileMap& map, const std::vector<Ti
         problem = source + ": a TMX file holds UTF-8 text, and this picture path is not UTF-8";
         return false;
     }
-    // The path's bytes go to the system as they stand; Qt only writes to the open file.
-    errno = 0;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        problem = path + ": cannot be written: " + SystemError(errno);
-        if (fd >= 0) close(fd);
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
+    // The document is made in memory and written through the safe save, so the path's bytes
+    // go to the system as they stand and a failure gives the system's reason.
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&buffer);
     WriteDocument(xml, map, sheets, imageSources, tileCount, extras);
-    const bool written = !xml.hasError() && file.flush();
-    if (!written) {
-        problem = path + ": cannot be written: " + file.errorString().toStdString();
-        // A part of a file is no use; a device or a pipe is no file of ours to remove.
-        struct stat status;
-        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) std::remove(path.c_str());
-    }
-    return written;
+    cSafeSave save;
+    if (!BeginOutput(save, path, problem)) return false;
+    save.Write(document.constData(), static_cast<std::size_t>(document.size()));
+    return FinishOutput(save, path, problem);
 }
