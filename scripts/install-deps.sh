@@ -11,7 +11,7 @@ case "${1:-}" in
                desktop-file-utils appstream mandoc man-db shared-mime-info) ;;
   fuzz) extra=(clang-14 libclang-rt-14-dev) ;;
   bench) extra=(libbenchmark-dev libxcb1-dev hyperfine tiled linux-perf time python3 xvfb xauth openbox imagemagick) ;;
-  package) extra=(dpkg-dev file) ;;
+  package) extra=(dpkg-dev file lintian shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin) ;;
   *) echo "usage: $0 run|test|fuzz|bench|package" >&2; exit 2 ;;
 esac
 packages=("${build[@]}" "${extra[@]}")
