@@ -1,32 +1,57 @@
 // Opening files without the file dialogs: those named on the command line at start and those
 // dropped on the main window. A name ending in ".td" loads as the tile set, any other as the
 // map, each exactly as the Load commands load a chosen file: unsaved changes of the map are
-// offered for saving first.
+// offered for saving first, and a tile descriptor's folder becomes the current directory, as
+// the open dialog makes it, so that the pictures it names are found from there.
 #include "app/cBrelAppWindow.h"
 
 #include <strings.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool NamesTileSet(const char* path) {
     const std::size_t length = std::strlen(path);
     return length >= 3 && strcasecmp(path + length - 3, ".td") == 0;
 }
 
+// The path from the current directory made absolute, so that it still names the same file once
+// another file's folder has become the current directory; as it stands if that fails.
+std::string Absolute(const char* path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? std::string(path) : absolute.string();
+}
+
+// A folder that cannot be entered stays as it is; the load then reports what it cannot read.
+void EnterFolderOf(const std::string& path) {
+    std::error_code error;
+    fs::current_path(fs::path(path).parent_path(), error);
+}
+
 }  // namespace
 
 void cBrelAppWindow::OpenFile(const char* path) {
-    if (NamesTileSet(path))
-        LoadTileFile(path);
-    else if (ConfirmDiscard())
-        LoadMapFile(path);
+    const std::string absolute = Absolute(path);
+    if (NamesTileSet(path)) {
+        EnterFolderOf(absolute);
+        LoadTileFile(absolute.c_str());
+    } else if (ConfirmDiscard()) {
+        LoadMapFile(absolute.c_str());
+    }
 }
 
+// Every name is made absolute first: opening a tile set changes the current directory.
 void cBrelAppWindow::OpenCommandLineFiles() {
-    for (int i = 1; i < __argc; ++i) OpenFile(__argv[i]);
+    std::vector<std::string> paths;
+    for (int i = 1; i < __argc; ++i) paths.push_back(Absolute(__argv[i]));
+    for (const std::string& path : paths) OpenFile(path.c_str());
 }
 
 void cBrelAppWindow::OnDropFiles(HDROP drop) {

@@ -107,6 +107,29 @@ TEST(ZarnmapRender, SamplesShowTheirTilesInTheBitmapsOwnColours) {
     }
 }
 
+// The descriptor's pictures are found beside it, as the editor finds them after Tile > Load,
+// from whatever folder zarnmap runs in and however the descriptor is named; the map and the
+// output are taken from the current directory.
+TEST(ZarnmapRender, FindsTheDescriptorsPicturesFromItsOwnFolder) {
+    TempFolder tiles, elsewhere;
+    WriteFixtureTiles(tiles);
+    WriteFixtureMap(elsewhere);
+    const std::string relative = std::filesystem::relative(tiles.Path("tiles.td"), elsewhere.Path()).string();
+    for (const std::string& descriptor : {tiles.Path("tiles.td"), relative}) {
+        SCOPED_TRACE(descriptor);
+        const ZarnmapResult result = RunZarnmapIn(elsewhere.Path(), {"render", descriptor, "map.map", "out.bmp"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        Image image;
+        ASSERT_TRUE(LoadImage(elsewhere.Path("out.bmp"), image));
+        ExpectCellsShowTiles(image, kFixtureMapWidth, kFixtureMapHeight, FixtureCells(), FixtureTilePixel,
+                             kFixtureTileCount);
+    }
+    const ZarnmapResult tmx = RunZarnmapIn(elsewhere.Path(), {"tmx", tiles.Path("tiles.td"), "map.map", "map.tmx"});
+    ASSERT_EQ(tmx.status, 0) << tmx.err;
+    EXPECT_NE(ReadText(elsewhere.Path("map.tmx")).find("source=\"" + relative.substr(0, relative.size() - 8) + "a.bmp\""),
+              std::string::npos);
+}
+
 // Tiled's own renderer, where it is installed, draws the TMX file of the same map with the same
 // pixels.
 TEST(ZarnmapRender, DrawsWhatTmxrasterizerDrawsFromTheTmxFile) {
