@@ -24,6 +24,16 @@ bool ParseLevel(const std::string& text, CommandArguments& parsed) {
     return true;
 }
 
+// Six hexadecimal digits, RRGGBB.
+bool ParseBackground(const std::string& text, CommandArguments& parsed) {
+    std::uint32_t colour = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, colour, 16);
+    if (text.size() != 6 || error != std::errc() || stop != end) return false;
+    parsed.background = colour;
+    return true;
+}
+
 bool ParseFormat(const std::string& text, CommandArguments& parsed) {
     if (text == "bmp") parsed.format = ImageFormat::Bmp;
     else if (text == "png") parsed.format = ImageFormat::Png;
@@ -43,6 +53,7 @@ const ValueOption kRenderOptions[] = {
     {"--max-pixels", "a number of pixels", "a positive number of pixels", ParseMaxPixels},
     {"--format", "a picture format", "bmp or png", ParseFormat},
     {"--level", "a compression level", "a compression level from 0 to 9", ParseLevel},
+    {"--background", "a colour", "a colour as RRGGBB, six hexadecimal digits", ParseBackground},
 };
 
 bool ParseValue(const ValueOption& option, const std::string& text, CommandArguments& parsed, std::string& problem) {

@@ -1,8 +1,10 @@
 // What follows a command's name: --help (or -h), the render options where the command takes
-// them (--max-pixels N, --format bmp|png, --level L; each also as --option=VALUE), "--" ending
+// them (--max-pixels N, --format bmp|png, --level L, --background RRGGBB; each also as
+// --option=VALUE), "--" ending
 // the options, and the operands in their order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ struct CommandArguments {
     long long maxPixels = kDefaultMaxPixels;
     std::optional<ImageFormat> format;
     std::optional<int> level;  // PNG compression level, 0 to 9
+    std::optional<std::uint32_t> background;  // 0x00RRGGBB
     std::vector<std::string> operands;
 };
 

@@ -1,4 +1,4 @@
-// A PNG picture written row by row into an OutputStream: 8-bit RGB, no interlacing, rows
+// A PNG picture written row by row into an OutputStream: 8-bit RGBA, no interlacing, rows
 // unfiltered. libpng writes the signature, the header and every chunk with its checksum; the
 // image data is compressed by DeflatePieces, a round of pieces of rows at a time, one IDAT
 // chunk a round.

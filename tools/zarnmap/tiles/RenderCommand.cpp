@@ -1,5 +1,5 @@
 // zarnmap render TILES.td MAP.map OUT: the whole map in the tile bitmaps' own colours, drawn
-// and written a band of rows at a time as a 24-bit BMP or a PNG picture.
+// and written a band of rows at a time as a 24-bit BMP or a PNG picture with alpha.
 #include "AcceptedSheets.h"
 #include "BmpHeaders.h"
 #include "DisplayScope.h"
@@ -66,7 +66,7 @@ int Render(cTileMap& map, int width, int height, const CommandArguments& argumen
     map.ReleaseTileSet();
     if (!loaded) return Fail(problem);
     TileAtlas atlas;
-    if (!atlas.Build(sheets, *arguments.format, problem)) return Fail(problem);
+    if (!atlas.Build(sheets, *arguments.format, arguments.background, problem)) return Fail(problem);
     return Save(map, atlas, width, height, arguments);
 }
 
