@@ -4,7 +4,7 @@
 # run: building and running the editor (and zarnmap, built with it); the others add to that.
 set -euo pipefail
 
-build=(cmake make g++ qt6-base-dev libxkbcommon-dev libpng-dev libzstd-dev zlib1g-dev fonts-nanum)
+build=(cmake make g++ qt6-base-dev libxkbcommon-dev libpng-dev libzstd-dev zlib1g-dev libexpat1-dev fonts-nanum)
 case "${1:-}" in
   run) extra=() ;;
   test) extra=(libgtest-dev libgmock-dev googletest xvfb xauth openbox xdotool x11-utils imagemagick tiled strace
