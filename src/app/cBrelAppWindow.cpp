@@ -67,6 +67,7 @@ bool cBrelAppWindow::OnCreate() {
         TOOL_ASSERT(false, "cBrelAppWindow");
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
     ShowMapState();
+    CreateRecentMenus();
     DragAcceptFiles(m_hWnd, TRUE);
     return true;
 }
@@ -98,7 +99,7 @@ void cBrelAppWindow::OnMouse() {}
 void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
     if (OnEditCommand(LOWORD(wParam))) return;
     // Accelerators and control notifications carry a nonzero high word.
-    if (HIWORD(wParam) != 0) return;
+    if (HIWORD(wParam) != 0 || OnRecentCommand(LOWORD(wParam))) return;
     switch (LOWORD(wParam)) {
     case ID_APP_EXIT: OnExit(); break;
     case ID_MAP_RESIZE: OnMapResize(); break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tool/window/cWindow.h"
+#include "app/cRecentFiles.h"
 #include "views/cBrelMapThumbWindow.h"
 #include "views/cBrelMapWindow.h"
 #include "views/cBrelTileWindow.h"
@@ -69,11 +70,22 @@ private:
     // Loading a named file as the Load commands do: load, then every view shows it; or the
     // error box with the file and the reason.
     void OpenFile(const char* path);
+    // A tile set opened without the dialog: its folder becomes the current directory first.
+    void OpenTileFile(const std::string& path);
     void LoadMapFile(const char* path);
     void LoadTileFile(const char* path);
     void OnDropFiles(HDROP drop);
 
+    // Map > Recent and Tile > Recent: made at creation, shown anew whenever the lists change;
+    // a file loaded or saved goes first in its list. Their commands; false for any other.
+    void CreateRecentMenus();
+    void ShowRecentFiles();
+    void Remember(cRecentFiles::Kind kind, const std::string& path);
+    bool OnRecentCommand(UINT id);
+
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;
     cBrelMapThumbWindow m_ThumbWindow;
+    cRecentFiles m_RecentFiles;
+    HMENU m_RecentMenus[cRecentFiles::KindCount] = {};
 };

@@ -66,6 +66,7 @@ void cBrelAppWindow::LoadMapFile(const char* path) {
     if (m_MapWindow.LoadMap(path, reason)) {
         RefreshViews(*this);
         ShowMapState();
+        Remember(cRecentFiles::Maps, path);
     } else {
         ShowError("Map could not loaded.", reasons::FileLine(path, reason));
     }
@@ -90,6 +91,7 @@ void cBrelAppWindow::LoadTileFile(const char* path) {
     if (m_TileWindow.LoadTileSet(path, reason)) {
         m_MapWindow.UpdateScrollRanges();
         RefreshViews(*this);
+        Remember(cRecentFiles::TileSets, path);
     } else
         ShowError("Tile Descripter could not loaded.", reasons::FileLine(path, reason));
 }

@@ -11,6 +11,7 @@ bool cBrelAppWindow::SaveMapTo(const std::string& path) {
     }
     m_MapWindow.GetHistory().MarkSaved(path);
     ShowMapState();
+    Remember(cRecentFiles::Maps, path);
     return true;
 }
 

@@ -39,12 +39,15 @@ void EnterFolderOf(const std::string& path) {
 
 void cBrelAppWindow::OpenFile(const char* path) {
     const std::string absolute = Absolute(path);
-    if (NamesTileSet(path)) {
-        EnterFolderOf(absolute);
-        LoadTileFile(absolute.c_str());
-    } else if (ConfirmDiscard()) {
+    if (NamesTileSet(path))
+        OpenTileFile(absolute);
+    else if (ConfirmDiscard())
         LoadMapFile(absolute.c_str());
-    }
+}
+
+void cBrelAppWindow::OpenTileFile(const std::string& path) {
+    EnterFolderOf(path);
+    LoadTileFile(path.c_str());
 }
 
 // Every name is made absolute first: opening a tile set changes the current directory.

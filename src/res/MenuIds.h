@@ -24,3 +24,9 @@
 #define ID_KEY_MAP_SAVE_AS 40032
 #define ID_KEY_TILE_LOAD 40033
 #define ID_KEY_EXIT 40034
+
+// Map > Recent and Tile > Recent: the files, newest first, and Clear List.
+#define ID_MAP_RECENT_FIRST 40200
+#define ID_MAP_RECENT_CLEAR 40210
+#define ID_TILE_RECENT_FIRST 40220
+#define ID_TILE_RECENT_CLEAR 40230

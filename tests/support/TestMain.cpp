@@ -1,8 +1,10 @@
-// The main() of every test program: a headless Qt unless a display is asked for, a private
-// runtime folder, the layer's application object, then the tests.
+// The main() of every test program: a headless Qt unless a display is asked for, private
+// runtime and configuration folders, the layer's application object, then the tests.
 #include <platform_testing.h>
 
 #include <gtest/gtest.h>
+
+#include "support/TestFiles.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -31,6 +33,8 @@ void PrepareEnvironment() {
     mkdir(runtime.c_str(), 0700);
     chmod(runtime.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    // The editor's recent files go to a configuration folder of this process's own.
+    setenv("XDG_CONFIG_HOME", test_support::TempPath("config").c_str(), 1);
 }
 
 }  // namespace
