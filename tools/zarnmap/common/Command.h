@@ -9,13 +9,14 @@ struct CommandText {
     const char* synopsis;  // options and operands, as the usage line shows them
     const char* help;      // what the command does, for --help
     int operandCount;
-    bool takesRenderOptions;  // --max-pixels, --format and --level
+    CommandOptions options;
 };
 
 extern const CommandText kInfoText;
 extern const CommandText kRenderText;
 extern const CommandText kTmxText;
 extern const CommandText kImportText;
+extern const CommandText kThumbnailText;
 
 struct Command {
     const CommandText* text;

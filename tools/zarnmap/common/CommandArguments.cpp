@@ -24,6 +24,13 @@ bool ParseLevel(const std::string& text, CommandArguments& parsed) {
     return true;
 }
 
+bool ParseSize(const std::string& text, CommandArguments& parsed) {
+    long long size = 0;
+    if (!ParseNumber(text, size) || size < 1 || size > kLargestThumbnailSize) return false;
+    parsed.size = static_cast<int>(size);
+    return true;
+}
+
 // Six hexadecimal digits, RRGGBB.
 bool ParseBackground(const std::string& text, CommandArguments& parsed) {
     std::uint32_t colour = 0;
@@ -56,6 +63,19 @@ const ValueOption kRenderOptions[] = {
     {"--background", "a colour", "a colour as RRGGBB, six hexadecimal digits", ParseBackground},
 };
 
+const ValueOption kThumbnailOptions[] = {
+    {"-s", "a size in pixels", "a size in pixels from 1 to 32768", ParseSize},
+    {"--size", "a size in pixels", "a size in pixels from 1 to 32768", ParseSize},
+};
+
+std::span<const ValueOption> OptionsOf(CommandOptions options) {
+    switch (options) {
+    case CommandOptions::Render: return kRenderOptions;
+    case CommandOptions::Thumbnail: return kThumbnailOptions;
+    default: return {};
+    }
+}
+
 bool ParseValue(const ValueOption& option, const std::string& text, CommandArguments& parsed, std::string& problem) {
     if (option.parse(text, parsed)) return true;
     problem = std::string(option.name) + " wants " + option.wants + ", not '" + text + "'";
@@ -83,9 +103,9 @@ bool ParseValueOption(std::span<const ValueOption> options, const std::vector<st
 
 }  // namespace
 
-bool ParseCommandArguments(const std::vector<std::string>& words, bool takesRenderOptions, CommandArguments& parsed,
-                           std::string& problem) {
-    const std::span<const ValueOption> options = takesRenderOptions ? kRenderOptions : std::span<const ValueOption>();
+bool ParseCommandArguments(const std::vector<std::string>& words, CommandOptions commandOptions,
+                           CommandArguments& parsed, std::string& problem) {
+    const std::span<const ValueOption> options = OptionsOf(commandOptions);
     bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];

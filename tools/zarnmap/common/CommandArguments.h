@@ -1,7 +1,6 @@
-// What follows a command's name: --help (or -h), the render options where the command takes
-// them (--max-pixels N, --format bmp|png, --level L, --background RRGGBB; each also as
-// --option=VALUE), "--" ending
-// the options, and the operands in their order.
+// What follows a command's name: --help (or -h), the command's options (render: --max-pixels N,
+// --format bmp|png, --level L, --background RRGGBB; thumbnail: -s SIZE or --size SIZE; each
+// long one also as --option=VALUE), "--" ending the options, and the operands in their order.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +14,13 @@ constexpr long long kDefaultMaxPixels = 1073741824;
 
 enum class ImageFormat { Bmp, Png };
 
+// The options a command takes beside --help.
+enum class CommandOptions { None, Render, Thumbnail };
+
+// The side of the square a thumbnail fits in unless -s says otherwise, and the largest one.
+constexpr int kDefaultThumbnailSize = 256;
+constexpr int kLargestThumbnailSize = 32768;
+
 struct CommandArguments {
     std::vector<std::string> words;  // the command's name and every word after it, as given
     bool help = false;
@@ -22,9 +28,10 @@ struct CommandArguments {
     std::optional<ImageFormat> format;
     std::optional<int> level;  // PNG compression level, 0 to 9
     std::optional<std::uint32_t> background;  // 0x00RRGGBB
+    int size = kDefaultThumbnailSize;
     std::vector<std::string> operands;
 };
 
 // False, with one line saying why in `problem`, for an unknown option or a bad value.
-bool ParseCommandArguments(const std::vector<std::string>& words, bool takesRenderOptions, CommandArguments& parsed,
+bool ParseCommandArguments(const std::vector<std::string>& words, CommandOptions options, CommandArguments& parsed,
                            std::string& problem);

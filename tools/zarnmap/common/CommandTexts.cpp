@@ -6,7 +6,7 @@ const CommandText kInfoText = {
     "Prints the map's width and height in cells, its cell count, the highest tile index a cell\n"
     "names, how many distinct tile indices the cells name, and how many cells carry a non-zero\n"
     "extra value. Exits with 1 and one line on standard error when the map file does not load.\n",
-    1, false};
+    1, CommandOptions::None};
 
 const CommandText kRenderText = {
     "render", "[--max-pixels N] [--format bmp|png] [--level L] [--background RRGGBB] TILES.td MAP.map OUT",
@@ -25,7 +25,7 @@ const CommandText kRenderText = {
     "  --background RRGGBB  the colour under the tiles, for cells without one and under\n"
     "                  transparent pixels (default transparent for PNG, black for BMP)\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, true};
+    3, CommandOptions::Render};
 
 const CommandText kTmxText = {
     "tmx", "TILES.td MAP.map OUT.tmx",
@@ -34,7 +34,7 @@ const CommandText kTmxText = {
     "to OUT.tmx. Tile ids follow the descriptor's numbering (the first tile of the descriptor\n"
     "is 1); cells whose tile index names no tile are 0 and show the map's black background.\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, false};
+    3, CommandOptions::None};
 
 const CommandText kImportText = {
     "import", "TILES.td IN.tmx OUT.map",
@@ -45,4 +45,15 @@ const CommandText kImportText = {
     "numbering, and id 0 becomes tile index 65535, which names no tile. Flipped tiles, other\n"
     "layers, other tile sizes and tile sets of other pictures are refused. Extra values are\n"
     "0. Exits with 1 and one line on standard error when something does not load or save.\n",
-    3, false};
+    3, CommandOptions::None};
+
+const CommandText kThumbnailText = {
+    "thumbnail", "[-s SIZE] MAP.map OUT.png",
+    "Draws the map scaled down to fit a square of SIZE pixels (default 256; a smaller map\n"
+    "keeps its size), as a PNG picture with alpha, for file managers' thumbnails. The tiles\n"
+    "come from the descriptor with the map's base name beside it (MAP.td), or else from the\n"
+    "only .td file in the map's folder. OUT.png is written as PNG whatever its name.\n"
+    "  -s SIZE, --size SIZE  the side of the square, from 1 to 32768 pixels\n"
+    "Exits with 1 and one line on standard error when there is no such descriptor or\n"
+    "something does not load or save.\n",
+    2, CommandOptions::Thumbnail};

@@ -82,3 +82,14 @@ bool OutputStream::Close(std::string& problem) {
     problem = (m_Path == "-" ? std::string("standard output") : m_Path) + ": cannot be written: " + SystemError(m_Error);
     return false;
 }
+
+int WritePicture(const std::string& path, const std::function<bool(OutputStream& out, std::string& problem)>& draw) {
+    OutputStream out;
+    std::string problem;
+    if (!out.Open(path, problem)) return Fail(problem);
+    const bool drawn = draw(out, problem);
+    if (!drawn) out.Abandon();
+    std::string writeProblem;
+    if (!out.Close(writeProblem)) return Fail(writeProblem);
+    return drawn ? kExitOk : Fail(problem);
+}

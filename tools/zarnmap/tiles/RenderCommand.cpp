@@ -42,18 +42,11 @@ bool WritePng(const cTileMap& map, const TileAtlas& atlas, int width, int height
 }
 
 int Save(const cTileMap& map, const TileAtlas& atlas, int width, int height, const CommandArguments& arguments) {
-    OutputStream out;
-    std::string problem;
-    if (!out.Open(arguments.operands[2], problem)) return Fail(problem);
-    const bool drawn = *arguments.format == ImageFormat::Bmp
-                           ? WriteBmp(map, atlas, width, height, out)
-                           : WritePng(map, atlas, width, height, arguments.level.value_or(kDefaultPngLevel), out,
-                                      problem);
-    if (!drawn) out.Abandon();
-    // A failed write is the output's to report; anything else is the encoder's.
-    std::string writeProblem;
-    if (!out.Close(writeProblem)) return Fail(writeProblem);
-    return drawn ? kExitOk : Fail(problem);
+    return WritePicture(arguments.operands[2], [&](OutputStream& out, std::string& problem) {
+        return *arguments.format == ImageFormat::Bmp
+                   ? WriteBmp(map, atlas, width, height, out)
+                   : WritePng(map, atlas, width, height, arguments.level.value_or(kDefaultPngLevel), out, problem);
+    });
 }
 
 int Render(cTileMap& map, int width, int height, const CommandArguments& arguments) {
