@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -50,10 +51,17 @@ void cBrelAppWindow::OpenTileFile(const std::string& path) {
     LoadTileFile(path.c_str());
 }
 
-// Every name is made absolute first: opening a tile set changes the current directory.
+// The first "--" ends the options and names no file. Every name is made absolute first:
+// opening a tile set changes the current directory.
 void cBrelAppWindow::OpenCommandLineFiles() {
     std::vector<std::string> paths;
-    for (int i = 1; i < __argc; ++i) paths.push_back(Absolute(__argv[i]));
+    bool optionsEnded = false;
+    for (int i = 1; i < __argc; ++i) {
+        if (!optionsEnded && std::string_view(__argv[i]) == "--")
+            optionsEnded = true;
+        else
+            paths.push_back(Absolute(__argv[i]));
+    }
     for (const std::string& path : paths) OpenFile(path.c_str());
 }
 

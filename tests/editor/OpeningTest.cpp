@@ -51,6 +51,7 @@ TEST_P(OpeningTest, FilesLoadAsThroughTheMenus) {
     const Opening opening = GetParam();
     std::filesystem::create_directory(Scratch("my maps"));
     std::filesystem::copy_file(Scratch("sample.map"), Scratch("my maps/the \"first\" map.map"));
+    std::filesystem::copy_file(Scratch("sample.map"), Scratch("-v"));
     // A tile set whose picture lies only beside its descriptor, not in the current directory.
     std::filesystem::create_directory(Scratch("set"));
     std::filesystem::copy_file(Scratch("terrain.bmp"), Scratch("set/own.bmp"));
@@ -91,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"MapBeforeTileSet", Way::CommandLine, {"sample.map", "sample.td"}, 128, 40, 30, nullptr},
         Opening{"NameWithBlanksAndQuotes", Way::CommandLine, {"my maps/the \"first\" map.map"}, 0, 40, 30, nullptr},
         Opening{"MissingMapGetsItsBox", Way::CommandLine, {"missing.map"}, 0, 10, 10, "Map could not loaded."},
+        Opening{"NameLikeAnOptionAfterDashDash", Way::CommandLine, {"--", "-v"}, 0, 40, 30, nullptr},
         Opening{"ExtensionInCapitals", Way::CommandLine, {"missing.TD"}, 0, 10, 10, "Tile Descripter could not loaded."},
         Opening{"DropTileSetAndMap", Way::DropOnMapView, {"sample.td", "sample.map"}, 128, 40, 30, nullptr},
         Opening{"DropOnThePalette", Way::DropOnPalette, {"sample.td"}, 128, 10, 10, nullptr},

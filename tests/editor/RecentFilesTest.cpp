@@ -46,8 +46,8 @@ protected:
 };
 
 TEST_F(RecentFilesTest, LoadsAndSavesGoFirstAndTheMenusOpenThem) {
-    ChooseFile(kMapLoad, "sample.map");
-    ChooseFile(kMapSave, "second");
+    ChooseFile(ID_MAP_LOAD, "sample.map");
+    ChooseFile(ID_MAP_SAVE, "second");
     LoadSampleTiles();
     script_.Then([this] {
         EXPECT_EQ(testing_window::MenuItemTexts(Main(), ID_MAP_RECENT_CLEAR), Entries({"second.map", "sample.map"}));
@@ -117,9 +117,9 @@ TEST_F(RecentFilesTest, TileSetsOpenFromTheirFolderAndGoneFilesLeave) {
 
 // Opening dialogs and cancelling them, and loads that fail, write nothing.
 TEST_F(RecentFilesTest, NothingIsWrittenWithoutALoadOrSaveThatSucceeded) {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapLoad)); })
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_LOAD)); })
         .Then([] { ASSERT_TRUE(testing_dialog::CancelFileDialog()); });
-    ChooseFile(kTileLoad, "sample.map");
+    ChooseFile(ID_TILE_LOAD, "sample.map");
     script_.Then([] { ExpectErrorBox("Tile Descripter could not loaded."); });
     script_.Then([] { EXPECT_FALSE(fs::exists(fs::path(ListPath()).parent_path())); });
     Exit();

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "BmpHeaders.h"
+#include "Tool/graphics/BmpHeaders.h"
 #include "support/BmpBuilder.h"
 #include "MapBands.h"
 #include "PngPicture.h"
@@ -469,14 +469,14 @@ TEST(ZarnmapRender, AHalfWrittenPictureIsRemoved) {
 
 // The headers of the largest picture the editor's maps make: its file is past 2 GiB.
 TEST(ZarnmapRender, BmpHeadersHoldTheLargestMapsPicture) {
-    const auto headers = BmpHeaders(32768, 32768);
+    const auto headers = BmpHeaders(32768, 32768, 24);
     const std::vector<std::uint8_t> bytes(headers.begin(), headers.end());
     EXPECT_EQ(LittleEndian(bytes, 2, 4), 54u + 32768u * 32768u * 3u);
     EXPECT_EQ(LittleEndian(bytes, 18, 4), 32768u);
     EXPECT_EQ(LittleEndian(bytes, 22, 4), 32768u);
-    EXPECT_TRUE(BmpHolds(32768, 32768));
-    EXPECT_TRUE(BmpHolds(37837, 37837));
-    EXPECT_FALSE(BmpHolds(37838, 37838));
+    EXPECT_TRUE(BmpHolds(32768, 32768, 24));
+    EXPECT_TRUE(BmpHolds(37837, 37837, 24));
+    EXPECT_FALSE(BmpHolds(37838, 37838, 24));
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ public:
     bool IsValid() const { return left < right && top < bottom; }
     void Normalize();
     cPoint TopLeft() const { return cPoint(left, top); }
-    cPoint BottomRight() const { return cPoint(right, bottom); }
 
     cRect& operator+=(const cPoint& offset);
     cRect& operator-=(const cPoint& offset);

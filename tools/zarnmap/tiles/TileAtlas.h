@@ -15,8 +15,9 @@
 
 #include "CommandArguments.h"
 #include "TileDescriptor.h"
+#include "Tool/tiles/cTileSet.h"
 
-constexpr int kAtlasTileSide = 32;
+constexpr int kAtlasTileSide = cTileSet::TileSize;
 
 class TileAtlas {
 public:
