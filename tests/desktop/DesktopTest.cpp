@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include "support/TestFiles.h"
 
 namespace desktop_test {
 namespace {
@@ -165,6 +168,25 @@ TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
     ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
     EXPECT_EQ(session_.WaitForExit(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(session_.Home()));
+}
+
+// Loads are remembered in the editor's own configuration folder and nowhere else in the home
+// folder; Map > Recent > Clear List, chosen from the keyboard, empties the maps' list.
+TEST_F(DesktopTest, RecentFilesLiveInTheEditorsConfigurationFolderAlone) {
+    LoadSamples();
+    const std::string list = session_.Home() + "/.config/zarn-map-editor/recent";
+    const std::string work = std::filesystem::canonical(session_.Work()).string();
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(list); }));
+    ASSERT_TRUE(session_.ChooseMenu("m", "e", "c"));
+    EXPECT_TRUE(WaitFor([&] { return test_support::ReadText(list) == "tile " + work + "/sample.td\n"; }))
+        << test_support::ReadText(list);
+    ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
+    EXPECT_EQ(session_.WaitForExit(), 0);
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(session_.Home()))
+        written.push_back(std::filesystem::relative(entry.path(), session_.Home()).string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{".config", ".config/zarn-map-editor", ".config/zarn-map-editor/recent"}));
 }
 
 // Map > Resize by the keyboard alone, with and without a window manager: the dialog has the
