@@ -25,7 +25,9 @@ constexpr sRecentMenu kRecentMenus[cRecentFiles::KindCount] = {
 // The entry's text: its number as the mnemonic, then the path in the menu's code page, with
 // any '&' doubled so that it shows as itself.
 std::string EntryText(std::size_t index, const std::string& path) {
-    std::string text = "&" + std::to_string(index + 1) + " ";
+    std::string text = "&";
+    text += std::to_string(index + 1);
+    text += ' ';
     for (char c : ToBoxText(path)) text += c == '&' ? std::string("&&") : std::string(1, c);
     return text;
 }
