@@ -66,8 +66,10 @@ function(run_readme_commands introduction)
   endif()
   string(SUBSTRING "${readme}" ${at} -1 readme)
   string(REGEX MATCH "\n\n(    [^\n]+\n)+" block "${readme}")
-  string(REPLACE "~/.local" "${PREFIX}" block "${block}")
+  # The build folder first: the prefix may lie inside a build folder whose name starts alike
+  # (build/release-test), which a second replacement would change again.
   string(REPLACE "build/release" "${BUILD_DIR}" block "${block}")
+  string(REPLACE "~/.local" "${PREFIX}" block "${block}")
   run(sh -ec "${block}")
 endfunction()
 

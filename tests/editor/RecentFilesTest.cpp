@@ -33,7 +33,12 @@ protected:
     // The menu's entries as the menus show them: "&1 <scratch>/name" for each name given.
     std::vector<std::string> Entries(const std::vector<std::string>& names) const {
         std::vector<std::string> texts;
-        for (std::size_t i = 0; i < names.size(); ++i) texts.push_back("&" + std::to_string(i + 1) + " " + Scratch(names[i]));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::string text = "&";
+            text += std::to_string(i + 1);
+            text += ' ';
+            texts.push_back(text + Scratch(names[i]));
+        }
         if (!names.empty()) texts.push_back("");
         texts.push_back("&Clear List");
         return texts;
@@ -76,7 +81,7 @@ TEST_F(RecentFilesTest, ShowsTheFirstEightFilesThatStillExist) {
     std::string list = "map " + Scratch("gone.map") + "\n";
     std::vector<std::string> names;
     for (int i = 1; i <= 9; ++i) {
-        names.push_back("map" + std::to_string(i) + ".map");
+        names.push_back(std::to_string(i) + ".map");
         fs::copy_file(Scratch("sample.map"), Scratch(names.back()));
         list += "map " + Scratch(names.back()) + "\n";
     }

@@ -44,10 +44,11 @@ TEST(ZarnmapThumbnail, DrawsWithTheDescriptorBesideTheMapOrTheOnlyOneInItsFolder
         const ZarnmapResult result = RunZarnmapIn(elsewhere.Path(), {"thumbnail", folder.Path("map.map"), "out.png"});
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_EQ(FileExists(elsewhere.Path("out.png")), c.status == 0);
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_EQ(result.LastErrorLine(), "zarnmap: " + folder.Path("map.map") +
                                                   ": no tile descriptor to draw it with: neither map.td beside it nor "
                                                   "a single .td file in its folder");
+        }
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(MenuTest, InsertsAndDeletesByPositionAndByCommand) {
 TEST_F(MenuTest, PopupsInsidePopupsShowTheirChangesAndSendTheirCommands) {
     HMENU recent = CreatePopupMenu();
     ASSERT_TRUE(InsertMenuA(bar_, kSave, MF_BYCOMMAND | MF_POPUP, reinterpret_cast<UINT_PTR>(recent), "&Recent"));
-    for (UINT i = 0; i < 3; ++i) AppendMenuA(recent, MF_STRING, kFirst + i, ("&" + std::to_string(i + 1)).c_str());
+    for (const char* text : {"&1", "&2", "&3"}) AppendMenuA(recent, MF_STRING, kFirst + (text[1] - '1'), text);
     EXPECT_EQ(MenuItemTexts(window_, kLoad), (std::vector<std::string>{"&Load", "&Recent", "&Save"}));
     EXPECT_EQ(MenuItemTexts(window_, kFirst), (std::vector<std::string>{"&1", "&2", "&3"}));
     ASSERT_TRUE(ChooseMenu(window_, kFirst + 2));
