@@ -13,7 +13,7 @@ namespace {
 TEST(ZarnmapUsage, HelpGoesToStandardOutputWithStatusZero) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--help"}, "usage: zarnmap COMMAND"},
-        {{"info", "--help"}, "usage: zarnmap info MAP.map\n"},
+        {{"info", "--help"}, "usage: zarnmap info [--cell X,Y] MAP.map\n"},
         {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] [--format bmp|png] [--level L] [--background RRGGBB] "
                                     "TILES.td MAP.map OUT\n"},
         {{"tmx", "a.td", "--help"}, "usage: zarnmap tmx TILES.td MAP.map OUT.tmx\n"},
@@ -44,6 +44,16 @@ TEST(ZarnmapUsage, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{"import", "a.td", "b.tmx", "c.map", "d"}, "zarnmap import: wants 3 operands, not 4"},
         {{"render", "--bogus", "a", "b", "c"}, "zarnmap render: unknown option '--bogus'"},
         {{"info", "--max-pixels", "5", "a.map"}, "zarnmap info: unknown option '--max-pixels'"},
+        {{"info", "a.map", "--cell"}, "zarnmap info: --cell wants a cell as X,Y"},
+        {{"info", "--cell", "3", "a.map"}, "zarnmap info: --cell wants a cell as X,Y (column and row, from 0), not '3'"},
+        {{"info", "--cell=3,", "a.map"}, "zarnmap info: --cell wants a cell as X,Y (column and row, from 0), not '3,'"},
+        {{"info", "--cell", "-1,0", "a.map"},
+         "zarnmap info: --cell wants a cell as X,Y (column and row, from 0), not '-1,0'"},
+        {{"info", "--cell", "1,2,3", "a.map"},
+         "zarnmap info: --cell wants a cell as X,Y (column and row, from 0), not '1,2,3'"},
+        {{"info", "--cell", "1, 2", "a.map"},
+         "zarnmap info: --cell wants a cell as X,Y (column and row, from 0), not '1, 2'"},
+        {{"render", "--cell", "1,2", "a", "b", "c.bmp"}, "zarnmap render: unknown option '--cell'"},
         {{"render", "--max-pixels", "0", "a", "b", "c"},
          "zarnmap render: --max-pixels wants a positive number of pixels, not '0'"},
         {{"render", "--max-pixels=-4", "a", "b", "c"},

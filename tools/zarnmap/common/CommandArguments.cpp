@@ -48,6 +48,17 @@ bool ParseFormat(const std::string& text, CommandArguments& parsed) {
     return true;
 }
 
+// "X,Y": two numbers and a comma, nothing else.
+bool ParseCell(const std::string& text, CommandArguments& parsed) {
+    const std::size_t comma = text.find(',');
+    CellPosition cell;
+    if (comma == std::string::npos || !ParseNumber(text.substr(0, comma), cell.x) ||
+        !ParseNumber(text.substr(comma + 1), cell.y))
+        return false;
+    parsed.cell = cell;
+    return true;
+}
+
 // An option that takes a value, what its value is called in messages, and how it is read.
 struct ValueOption {
     const char* name;
@@ -63,6 +74,10 @@ const ValueOption kRenderOptions[] = {
     {"--background", "a colour", "a colour as RRGGBB, six hexadecimal digits", ParseBackground},
 };
 
+const ValueOption kCellOptions[] = {
+    {"--cell", "a cell as X,Y", "a cell as X,Y (column and row, from 0)", ParseCell},
+};
+
 const ValueOption kThumbnailOptions[] = {
     {"-s", "a size in pixels", "a size in pixels from 1 to 32768", ParseSize},
     {"--size", "a size in pixels", "a size in pixels from 1 to 32768", ParseSize},
@@ -70,10 +85,12 @@ const ValueOption kThumbnailOptions[] = {
 
 std::span<const ValueOption> OptionsOf(CommandOptions options) {
     switch (options) {
-    case CommandOptions::Render: return kRenderOptions;
-    case CommandOptions::Thumbnail: return kThumbnailOptions;
-    default: return {};
+        case CommandOptions::Render: return kRenderOptions;
+        case CommandOptions::Cell: return kCellOptions;
+        case CommandOptions::Thumbnail: return kThumbnailOptions;
+        case CommandOptions::None: break;
     }
+    return {};
 }
 
 bool ParseValue(const ValueOption& option, const std::string& text, CommandArguments& parsed, std::string& problem) {

@@ -1,6 +1,7 @@
-// What follows a command's name: --help (or -h), the command's options (render: --max-pixels N,
-// --format bmp|png, --level L, --background RRGGBB; thumbnail: -s SIZE or --size SIZE; each
-// long one also as --option=VALUE), "--" ending the options, and the operands in their order.
+// What follows a command's name: --help (or -h), the options of the command (render's
+// --max-pixels N, --format bmp|png, --level L and --background RRGGBB, info's --cell X,Y,
+// thumbnail's -s SIZE or --size SIZE; each long one also as --option=VALUE), "--" ending the
+// options, and the operands in their order.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,13 @@ constexpr long long kDefaultMaxPixels = 1073741824;
 enum class ImageFormat { Bmp, Png };
 
 // The options a command takes beside --help.
-enum class CommandOptions { None, Render, Thumbnail };
+enum class CommandOptions { None, Render, Cell, Thumbnail };
+
+// A cell as --cell names it: column X and row Y, counted from 0.
+struct CellPosition {
+    long long x = 0;
+    long long y = 0;
+};
 
 // The side of the square a thumbnail fits in unless -s says otherwise, and the largest one.
 constexpr int kDefaultThumbnailSize = 256;
@@ -29,6 +36,7 @@ struct CommandArguments {
     std::optional<int> level;  // PNG compression level, 0 to 9
     std::optional<std::uint32_t> background;  // 0x00RRGGBB
     int size = kDefaultThumbnailSize;
+    std::optional<CellPosition> cell;
     std::vector<std::string> operands;
 };
 

@@ -34,7 +34,7 @@ bool WriteBmp(const cTileMap& map, const TileAtlas& atlas, int width, int height
 bool WritePng(const cTileMap& map, const TileAtlas& atlas, int width, int height, int level, OutputStream& out,
               std::string& problem) {
     PngStream png(out, level);
-    const bool written = png.Begin(width, height) &&
+    const bool written = png.Begin(width, height, PngPixels::Rgba) &&
                          DrawMapBands(map, atlas, false, [&](const std::uint8_t* rows, int count) {
                              return png.WriteRows(rows, count);
                          }) &&

@@ -44,7 +44,7 @@ bool WriteThumbnail(const cTileMap& map, const TileAtlas& atlas, int size, Outpu
     const int width = ThumbnailSide(pictureWidth, scale), height = ThumbnailSide(pictureHeight, scale);
     PngStream png(out, kDefaultPngLevel);
     std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 4);
-    bool written = png.Begin(width, height);
+    bool written = png.Begin(width, height, PngPixels::Rgba);
     for (int y = 0; written && y < height; ++y) {
         DrawThumbnailRow(map, atlas, scale, y, width, row.data());
         written = png.WriteRows(row.data(), 1);
