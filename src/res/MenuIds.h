@@ -32,6 +32,15 @@
 #define ID_KEY_TILE_LOAD 40033
 #define ID_KEY_EXIT 40034
 
+// The Edit menu's commands on cells: the selection and the clipboard.
+#define ID_EDIT_CUT 40140
+#define ID_EDIT_COPY 40141
+#define ID_EDIT_PASTE 40142
+#define ID_EDIT_DELETE 40143
+#define ID_EDIT_SELECT_ALL 40144
+// Escape: the selection is cleared.
+#define ID_KEY_SELECT_NONE 40145
+
 // Map > Recent and Tile > Recent: the files, newest first, and Clear List.
 #define ID_MAP_RECENT_FIRST 40200
 #define ID_MAP_RECENT_CLEAR 40210
