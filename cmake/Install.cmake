@@ -1,6 +1,7 @@
 # The install layout (`cmake --install`, and the Debian package): the two commands in bin, the
-# helper zarnmap-tiles in the helper folder, the desktop entry, MIME types, icons, AppStream
-# metainfo, manual pages, the samples and the documents (README, changelog, copyright).
+# helper zarnmap-tiles in the helper folder, the desktop entry, MIME types, the maps'
+# thumbnailer entry, icons, AppStream metainfo, manual pages, the samples and the documents
+# (README, changelog, copyright).
 set(ZARN_HELPER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zarn-map-editor)
 
 # zarnmap finds its helper from its own folder: there in an install, beside it in a build folder.
@@ -21,6 +22,7 @@ install(CODE "
 install(FILES data/org.zarn.MapEditor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/zarn-map-editor-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME zarn-map-editor.xml)
+install(FILES data/zarn-map-editor.thumbnailer DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
 install(FILES ${ZARN_DESKTOP_DIR}/org.zarn.MapEditor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${ZARN_DESKTOP_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${ZARN_DESKTOP_DIR}/man/zarn-map-editor.1.gz ${ZARN_DESKTOP_DIR}/man/zarnmap.1.gz

@@ -8,20 +8,21 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -s '-screen 0 1280x800x24' "$0" "$@"
 fi
 cd "$top/samples"
-"$top/build/release/zarn-map-editor" &
+# The loads would go into the user's own recent files; a folder of the run's own takes them.
+config=$(mktemp -d)
+XDG_CONFIG_HOME=$config "$top/build/release/zarn-map-editor" &
 editor=$!
-trap 'kill $editor 2>/dev/null || true' EXIT
+trap 'kill $editor 2>/dev/null || true; rm -rf "$config"' EXIT
 sleep 4
-choose() {  # a menu by its place on the menu bar, then its item by how many steps down
-  xdotool mousemove "$1" 8 click 1; sleep 0.7
-  for _ in $(seq "$2"); do xdotool key Down; done
-  xdotool key Return; sleep 1.5
+choose() {  # a menu by its letter, then its item by its letter, as the menu bar's mnemonics
+  xdotool key "alt+$1"; sleep 0.7
+  xdotool key "$2"; sleep 1.5
 }
 answer() {  # types a file name into the open file dialog
   xdotool key ctrl+a; xdotool type --delay 30 "$1"; xdotool key Return; sleep 1.5
 }
-choose 98 1; answer sample.td     # Tile > Load ...
-choose 60 2; answer sample.map    # Map > Load ...
+choose t l; answer sample.td      # Tile > Load ...
+choose m l; answer sample.map     # Map > Load ...
 xdotool mousemove 150 490 mousedown 1; sleep 0.3
 xdotool mousemove 180 500; sleep 0.2; xdotool mousemove 215 515; sleep 0.3
 xdotool mouseup 1; sleep 0.7

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace testing_window {
 
@@ -96,34 +97,53 @@ QMenuBar* MenuBarOf(HWND window) {
     return main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
 }
 
-// The pop-up holding the first command item `commandId` of the window's menu bar, and the item.
-std::pair<QMenu*, QAction*> FindCommand(HWND window, UINT commandId) {
-    QMenuBar* bar = MenuBarOf(window);
-    if (!bar) return {};
+// The way to an item from a pop-up of the menu bar: each pop-up on the way and the action
+// clicked in it, the pop-up's own item last.
+using MenuWay = std::vector<std::pair<QMenu*, QAction*>>;
+
+// The way to the first item of `popup` and its pop-ups, in menu order, that `matches` accepts.
+template <class Matches>
+bool FindWay(QMenu* popup, const QAction& title, Matches matches, MenuWay& way) {
+    for (QAction* item : popup->actions()) {
+        way.emplace_back(popup, item);
+        if (item->menu() ? FindWay(item->menu(), title, matches, way) : matches(title, *item)) return true;
+        way.pop_back();
+    }
+    return false;
+}
+
+// The bar's title and the way to the first item that `matches` accepts; no title if none.
+template <class Matches>
+std::pair<QAction*, MenuWay> FindItem(QMenuBar* bar, Matches matches) {
     for (QAction* title : bar->actions()) {
-        if (!title->menu()) continue;
-        for (QAction* item : title->menu()->actions())
-            if (!item->menu() && item->data().isValid() && item->data().toUInt() == commandId) return {title->menu(), item};
+        MenuWay way;
+        if (title->menu() && FindWay(title->menu(), *title, matches, way)) return {title, way};
     }
     return {};
 }
 
-// Clicks the first item of the menu bar that `matches` accepts: its pop-up's title, then it.
+bool IsCommand(const QAction& item, UINT commandId) {
+    return !item.menu() && item.data().isValid() && item.data().toUInt() == commandId;
+}
+
+// A pop-up opens at once on a click, a sub-menu after the short delay of a hover.
+bool WaitUntilShown(QMenu* popup) {
+    for (int i = 0; i < 100 && !popup->isVisible(); ++i) QTest::qWait(10);
+    return popup->isVisible();
+}
+
+// Clicks the first item of the menu bar that `matches` accepts: its pop-up's title, the items
+// that open the sub-menus on the way, then it.
 template <class Matches>
 bool ChooseFirst(HWND window, Matches matches) {
     QMenuBar* bar = MenuBarOf(window);
     if (!bar) return false;
-    for (QAction* title : bar->actions()) {
-        QMenu* popup = title->menu();
-        if (!popup) continue;
-        for (QAction* item : popup->actions()) {
-            if (!matches(*title, *item)) continue;
-            if (!ClickAt(bar, bar->actionGeometry(title).center())) return false;
-            QCoreApplication::processEvents();
-            return popup->isVisible() && ClickAt(popup, popup->actionGeometry(item).center());
-        }
+    auto [title, way] = FindItem(bar, matches);
+    if (!title || !ClickAt(bar, bar->actionGeometry(title).center())) return false;
+    for (auto [popup, item] : way) {
+        if (!WaitUntilShown(popup) || !ClickAt(popup, popup->actionGeometry(item).center())) return false;
     }
-    return false;
+    return true;
 }
 
 platform::StandardScrollBar* BarOf(HWND window, int bar) {
@@ -224,8 +244,11 @@ bool TypeKey(HWND window, int virtualKey, DWORD keys) {
 }
 
 bool MenuItemShownEnabled(HWND window, UINT commandId) {
-    auto [popup, item] = FindCommand(window, commandId);
-    if (!popup) return false;
+    QMenuBar* bar = MenuBarOf(window);
+    if (!bar) return false;
+    auto [title, way] = FindItem(bar, [commandId](const QAction&, const QAction& item) { return IsCommand(item, commandId); });
+    if (!title) return false;
+    auto [popup, item] = way.back();
     popup->popup(QPoint(0, 0));
     QCoreApplication::processEvents();
     const bool enabled = item->isEnabled();
@@ -233,10 +256,22 @@ bool MenuItemShownEnabled(HWND window, UINT commandId) {
     return enabled;
 }
 
+std::vector<std::string> MenuItemTexts(HWND window, UINT commandId) {
+    QMenuBar* bar = MenuBarOf(window);
+    if (!bar) return {};
+    auto [title, way] = FindItem(bar, [commandId](const QAction&, const QAction& item) { return IsCommand(item, commandId); });
+    if (!title) return {};
+    QMenu* popup = way.back().first;
+    popup->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    std::vector<std::string> texts;
+    for (const QAction* item : popup->actions()) texts.push_back(platform::EncodeNarrow(item->text()).toStdString());
+    popup->hide();
+    return texts;
+}
+
 bool ChooseMenu(HWND window, UINT commandId) {
-    return ChooseFirst(window, [commandId](const QAction&, const QAction& item) {
-        return !item.menu() && item.data().isValid() && item.data().toUInt() == commandId;
-    });
+    return ChooseFirst(window, [commandId](const QAction&, const QAction& item) { return IsCommand(item, commandId); });
 }
 
 bool ChooseMenu(HWND window, const std::string& popupText, const std::string& itemText) {

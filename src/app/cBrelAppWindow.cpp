@@ -74,6 +74,7 @@ bool cBrelAppWindow::OnCreate() {
     RestoreLayout();
     ShowMapState();
     ShowViewState();
+    CreateRecentMenus();
     DragAcceptFiles(m_hWnd, TRUE);
     return true;
 }
@@ -107,7 +108,7 @@ void cBrelAppWindow::OnMouse() {}
 void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
     if (OnEditCommand(LOWORD(wParam)) || OnViewCommand(LOWORD(wParam)) || OnToolCommand(LOWORD(wParam))) return;
     // Accelerators and control notifications carry a nonzero high word.
-    if (HIWORD(wParam) != 0) return;
+    if (HIWORD(wParam) != 0 || OnRecentCommand(LOWORD(wParam))) return;
     switch (LOWORD(wParam)) {
     case ID_APP_EXIT: OnExit(); break;
     case ID_MAP_RESIZE: OnMapResize(); break;

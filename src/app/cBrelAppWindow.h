@@ -10,6 +10,7 @@
 #include "app/cToolButtons.h"
 #include "app/RecoveryFile.h"
 #include "app/RecoveryFolder.h"
+#include "app/cRecentFiles.h"
 #include "views/cBrelMapThumbWindow.h"
 #include "views/cBrelMapWindow.h"
 #include "views/cBrelTileWindow.h"
@@ -97,6 +98,8 @@ private:
     // Loading a named file as the Load commands do: load, then every view shows it; or the
     // error box with the file and the reason.
     void OpenFile(const char* path);
+    // A tile set opened without the dialog: its folder becomes the current directory first.
+    void OpenTileFile(const std::string& path);
     void LoadMapFile(const char* path);
     void LoadTileFile(const char* path);
     void OnDropFiles(HDROP drop);
@@ -108,6 +111,12 @@ private:
     void WriteRecovery();
     void DropRecovery();
     bool Recover(const sRecoveryCopy& copy);
+    // Map > Recent and Tile > Recent: made at creation, shown anew whenever the lists change;
+    // a file loaded or saved goes first in its list. Their commands; false for any other.
+    void CreateRecentMenus();
+    void ShowRecentFiles();
+    void Remember(cRecentFiles::Kind kind, const std::string& path);
+    bool OnRecentCommand(UINT id);
 
     cBrelMapWindow m_MapWindow;
     cBrelTileWindow m_TileWindow;
@@ -117,4 +126,6 @@ private:
     std::string m_TilesPath;  // the tile set last loaded, for the recovery copy
     cRecoveryFile m_Recovery;
     bool m_RecoveryDue = false;  // a change the copy does not hold yet
+    cRecentFiles m_RecentFiles;
+    HMENU m_RecentMenus[cRecentFiles::KindCount] = {};
 };

@@ -85,6 +85,7 @@ void cBrelAppWindow::LoadMapFile(const char* path) {
     if (m_MapWindow.LoadMap(path, reason)) {
         RefreshViews(*this);
         ShowMapState();
+        Remember(cRecentFiles::Maps, path);
     } else {
         ShowError("Map could not loaded.", reasons::FileLine(path, reason));
     }
@@ -113,6 +114,7 @@ void cBrelAppWindow::LoadTileFile(const char* path) {
         m_MapWindow.UpdateScrollRanges();
         RefreshViews(*this);
         ShowStatus();
+        Remember(cRecentFiles::TileSets, path);
     } else
         ShowError("Tile Descripter could not loaded.", reasons::FileLine(path, reason));
 }

@@ -14,6 +14,7 @@ bool cBrelAppWindow::SaveMapTo(const std::string& path) {
         ShowError("The map was saved but may not survive a power cut.", reasons::FileLine(path, reason));
     m_MapWindow.GetHistory().MarkSaved(path);
     ShowMapState();
+    Remember(cRecentFiles::Maps, path);
     return true;
 }
 

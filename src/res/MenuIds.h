@@ -54,3 +54,9 @@
 #define ID_TOOL_SELECT 40163
 #define ID_VIEW_CELL_VALUES 40164
 #define ID_EDIT_CELL_VALUE 40165
+
+// Map > Recent and Tile > Recent: the files, newest first, and Clear List.
+#define ID_MAP_RECENT_FIRST 40200
+#define ID_MAP_RECENT_CLEAR 40210
+#define ID_TILE_RECENT_FIRST 40220
+#define ID_TILE_RECENT_CLEAR 40230

@@ -350,6 +350,13 @@ bool DesktopSession::ChooseMenu(const std::string& menuKey, const std::string& i
     return Keys({"alt+" + menuKey}) && KeyInPopup(before, itemKey);
 }
 
+bool DesktopSession::ChooseMenu(const std::string& menuKey, const std::string& subMenuKey,
+                                const std::string& itemKey) const {
+    const std::size_t before = EditorWindows();
+    return display_kind_ == Display::X11 && Keys({"alt+" + menuKey}) && KeyInPopup(before, subMenuKey) &&
+           KeyInPopup(before + 1, itemKey);
+}
+
 bool DesktopSession::ClickMenu(int x, int y, const std::string& itemKey) const {
     const std::size_t before = EditorWindows();
     return Click(x, y) && KeyInPopup(before, itemKey);

@@ -62,6 +62,8 @@ public:
     bool Keys(const std::vector<std::string>& keys) const;
     // Presses Alt with a menu's letter, waits for the menu to pop up and presses the item's key.
     bool ChooseMenu(const std::string& menuKey, const std::string& itemKey) const;
+    // The same through a sub-menu: its key in the menu, then the item's key in it (X11 only).
+    bool ChooseMenu(const std::string& menuKey, const std::string& subMenuKey, const std::string& itemKey) const;
     // Clicks where a pop-up menu opens (a view's icon), waits for it and presses the item's key.
     bool ClickMenu(int x, int y, const std::string& itemKey) const;
     bool Type(const std::string& text) const;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "support/TestFiles.h"
 
 namespace desktop_test {
 namespace {
@@ -193,6 +196,25 @@ TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveOnlyTheLayoutInTheHomeFolder) 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(session_.Home()))
         if (!entry.is_directory()) files.push_back(entry.path().lexically_relative(session_.Home()));
     EXPECT_EQ(files, std::vector<std::filesystem::path>{".config/zarn-map-editor/layout"});
+}
+
+// Loads are remembered in the editor's own configuration folder and nowhere else in the home
+// folder; Map > Recent > Clear List, chosen from the keyboard, empties the maps' list.
+TEST_F(DesktopTest, RecentFilesLiveInTheEditorsConfigurationFolderAlone) {
+    LoadSamples();
+    const std::string list = session_.Home() + "/.config/zarn-map-editor/recent";
+    const std::string work = std::filesystem::canonical(session_.Work()).string();
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(list); }));
+    ASSERT_TRUE(session_.ChooseMenu("m", "e", "c"));
+    EXPECT_TRUE(WaitFor([&] { return test_support::ReadText(list) == "tile " + work + "/sample.td\n"; }))
+        << test_support::ReadText(list);
+    ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
+    EXPECT_EQ(session_.WaitForExit(), 0);
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(session_.Home()))
+        written.push_back(std::filesystem::relative(entry.path(), session_.Home()).string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{".config", ".config/zarn-map-editor", ".config/zarn-map-editor/recent"}));
 }
 
 // Ctrl+wheel zooms about the pointer: the cell under it, (4, 6) of the sample map, is under it

@@ -130,6 +130,7 @@ void AnswerSaveQuestion(int button);
 // Files read and written whole.
 using test_support::ReadBytes;
 using test_support::WriteBytes;
+using test_support::ReadText;
 // The .map bytes of a map of the given tile indices (extra fields zero).
 std::vector<unsigned char> MapBytes(int width, int height, const std::vector<int>& indices);
 

@@ -19,6 +19,7 @@ struct Opening {
     int tiles;           // the tile count afterwards
     int width, height;   // the map's size afterwards
     const char* error;   // the error box shown, or null
+    const char* folder = ".";  // the current directory afterwards, in the scratch folder
 };
 
 void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
@@ -51,6 +52,11 @@ TEST_P(OpeningTest, FilesLoadAsThroughTheMenus) {
     std::filesystem::create_directory(Scratch("my maps"));
     std::filesystem::copy_file(Scratch("sample.map"), Scratch("my maps/the \"first\" map.map"));
     std::filesystem::copy_file(Scratch("sample.map"), Scratch("-v"));
+    // A tile set whose picture lies only beside its descriptor, not in the current directory.
+    std::filesystem::create_directory(Scratch("set"));
+    std::filesystem::copy_file(Scratch("terrain.bmp"), Scratch("set/own.bmp"));
+    const std::string descriptor = "PictureCount = 1\nPicture[0] = own.bmp\n";
+    WriteBytes(Scratch("set/own.td"), {descriptor.begin(), descriptor.end()});
     if (opening.way == Way::CommandLine) {
         NameOnTheCommandLine(opening.files);
     } else {
@@ -71,6 +77,8 @@ TEST_P(OpeningTest, FilesLoadAsThroughTheMenus) {
             EXPECT_EQ(ScrollBarInfo(MapView(), SB_HORZ).nMax, opening.width) << "the map view's bars fit the map";
         }
     });
+    const std::string folder = Scratch(opening.folder);
+    script_.Then([folder] { EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder)); });
     Exit();
     EXPECT_EQ(RunEditor(), 0);
 }
@@ -89,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"DropTileSetAndMap", Way::DropOnMapView, {"sample.td", "sample.map"}, 128, 40, 30, nullptr},
         Opening{"DropOnThePalette", Way::DropOnPalette, {"sample.td"}, 128, 10, 10, nullptr},
         Opening{"DropFromAFolderWithBlanks", Way::DropOnMapView, {"my maps/the \"first\" map.map"}, 0, 40, 30, nullptr},
-        Opening{"DropMissingMapGetsItsBox", Way::DropOnMapView, {"missing.map"}, 0, 10, 10, "Map could not loaded."}),
+        Opening{"DropMissingMapGetsItsBox", Way::DropOnMapView, {"missing.map"}, 0, 10, 10, "Map could not loaded."},
+        // A descriptor's folder becomes the current directory, as the open dialog makes it; a
+        // map named after it is still found from where the editor started.
+        Opening{"TileSetFromAnotherFolder", Way::CommandLine, {"set/own.td", "sample.map"}, 64, 40, 30, nullptr, "set"},
+        Opening{"DropTileSetFromAnotherFolder", Way::DropOnPalette, {"set/own.td"}, 64, 10, 10, nullptr, "set"}),
     [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
 struct Question {

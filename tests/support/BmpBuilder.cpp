@@ -6,7 +6,8 @@ namespace test_support {
 
 std::vector<std::uint8_t> BmpBuilder::Bytes() const {
     std::vector<std::uint8_t> out;
-    const std::size_t tableBytes = palette.size() * (headerSize == 12 ? 3 : 4) + masks.size() * 4;
+    const bool masksInHeader = headerSize >= 52;
+    const std::size_t tableBytes = palette.size() * (headerSize == 12 ? 3 : 4) + (masksInHeader ? 0 : masks.size() * 4);
     const std::uint32_t offset = static_cast<std::uint32_t>(14 + headerSize + tableBytes);
     PutLittleEndian(out, 'B', 1);
     PutLittleEndian(out, 'M', 1);
@@ -30,9 +31,12 @@ std::vector<std::uint8_t> BmpBuilder::Bytes() const {
         PutLittleEndian(out, 2835, 4);
         PutLittleEndian(out, palette.size(), 4);
         PutLittleEndian(out, 0, 4);
+        if (masksInHeader)
+            for (std::uint32_t mask : masks) PutLittleEndian(out, mask, 4);
         out.resize(14 + headerSize, 0);
     }
-    for (std::uint32_t mask : masks) PutLittleEndian(out, mask, 4);
+    if (!masksInHeader)
+        for (std::uint32_t mask : masks) PutLittleEndian(out, mask, 4);
     for (std::uint32_t colour : palette) PutLittleEndian(out, colour & 0xFFFFFF, headerSize == 12 ? 3 : 4);
     out.insert(out.end(), pixels.begin(), pixels.end());
     return out;
@@ -65,6 +69,18 @@ std::vector<std::uint8_t> Bmp24(int width, int height, const PixelValue& colour)
     bmp.width = width;
     bmp.height = height;
     bmp.pixels = PixelRows(width, height, 24, false, colour);
+    return bmp.Bytes();
+}
+
+std::vector<std::uint8_t> Bmp32Alpha(int width, int height, const PixelValue& colour) {
+    BmpBuilder bmp;
+    bmp.width = width;
+    bmp.height = -height;
+    bmp.bitCount = 32;
+    bmp.compression = 3;
+    bmp.headerSize = 108;
+    bmp.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    bmp.pixels = PixelRows(width, height, 32, true, colour);
     return bmp.Bytes();
 }
 

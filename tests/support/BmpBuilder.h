@@ -15,7 +15,8 @@ struct BmpBuilder {
     std::uint32_t compression = 0;
     std::uint32_t headerSize = 40;
     std::vector<std::uint32_t> palette;  // 0x00RRGGBB
-    std::vector<std::uint32_t> masks;    // red, green, blue for bit fields
+    // Red, green, blue (and alpha) for bit fields: after a 40-byte header, inside a longer one.
+    std::vector<std::uint32_t> masks;
     std::vector<std::uint8_t> pixels;    // the pixel data exactly as stored in the file
 
     std::vector<std::uint8_t> Bytes() const;
@@ -30,5 +31,8 @@ std::vector<std::uint8_t> PixelRows(int width, int height, int bitCount, bool to
 
 // A bottom-up 24-bit bitmap file whose pixel (x, y) is colour(x, y), 0x00RRGGBB.
 std::vector<std::uint8_t> Bmp24(int width, int height, const PixelValue& colour);
+// A top-down 32-bit bit-field bitmap with a 108-byte header and an alpha mask, whose pixel
+// (x, y) is colour(x, y), 0xAARRGGBB.
+std::vector<std::uint8_t> Bmp32Alpha(int width, int height, const PixelValue& colour);
 
 }  // namespace test_support

@@ -1,10 +1,12 @@
-// The main() of every test program: a headless Qt unless a display is asked for, a private
-// runtime folder, the layer's application object, then the tests.
+// The main() of every test program: a headless Qt unless a display is asked for, private
+// runtime and configuration folders, the layer's application object, then the tests.
 #include <platform_testing.h>
 
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include "support/TestFiles.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -33,7 +35,8 @@ void PrepareEnvironment() {
     mkdir(runtime.c_str(), 0700);
     chmod(runtime.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    // The editor keeps its view layout there: never in the HOME of whoever runs the tests.
+    // The editor keeps its view layout and recent files there: never in the HOME of whoever
+    // runs the tests.
     setenv("XDG_CONFIG_HOME", test_support::TempPath("config").c_str(), 1);
 }
 

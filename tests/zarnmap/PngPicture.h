@@ -1,4 +1,5 @@
-// A PNG file read back through libpng's own reader, as 0x00RRGGBB pixels, top row first.
+// A PNG file read back through libpng's own reader, top row first: as 0x00RRGGBB pixels, or
+// with the alpha as 0xAARRGGBB.
 #pragma once
 
 #include <string>
@@ -6,3 +7,4 @@
 #include "ZarnmapFixtures.h"
 
 bool LoadPng(const std::string& path, Image& image);
+bool LoadPngWithAlpha(const std::string& path, Image& image);

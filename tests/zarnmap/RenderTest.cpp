@@ -10,8 +10,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "Tool/graphics/BmpHeaders.h"
+#include "support/BmpBuilder.h"
 #include "MapBands.h"
 #include "PngPicture.h"
 #include "ZarnmapFixtures.h"
@@ -45,6 +47,106 @@ void ExpectCellsShowTiles(const Image& image, int width, int height, const std::
             }
             EXPECT_EQ(wrong, 0) << "cell (" << row << ", " << column << "), tile " << tile;
         }
+    }
+}
+
+// A tile set of fixture sheet 0 (tiles 0 and 1, opaque) and a 32-bit bitmap with an alpha
+// mask (tile 2): alpha 0 in its top-left pixel, 255 along its bottom row, all between.
+std::uint32_t AlphaTilePixel(int u, int v) {
+    const std::uint32_t alpha = v == 31 ? 255 : (u * 8 + v) & 0xFF;
+    return alpha << 24 | ((u * 37) & 0xFF) << 16 | ((v * 53) & 0xFF) << 8 | ((u + v) * 11 & 0xFF);
+}
+
+void WriteAlphaTiles(const TempFolder& folder) {
+    WriteFixtureTiles(folder);
+    WriteBytes(folder.Path("alpha.bmp"), test_support::Bmp32Alpha(32, 32, AlphaTilePixel));
+    WriteText(folder.Path("alpha.td"), "PictureCount = 2\nPicture[0] = a.bmp\nPicture[1] = alpha.bmp\n");
+}
+
+// The alpha tile, an opaque one, and a cell that names no tile.
+const std::vector<cMapCell> kAlphaCells = {{2, 0}, {1, 0}, {65535, 0}};
+
+// Pixel (u, v) of tile t of the alpha tile set as 0xAARRGGBB.
+std::uint32_t AlphaSetPixel(int tile, int u, int v) {
+    return tile == 2 ? AlphaTilePixel(u, v) : 0xFF000000 | FixtureTilePixel(tile, u, v);
+}
+
+// A colour drawn over another with the first one's alpha, opaque.
+std::uint32_t Over(std::uint32_t colour, std::uint32_t under) {
+    const std::uint32_t alpha = colour >> 24;
+    std::uint32_t out = 0xFF000000;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t c = colour >> shift & 0xFF, b = under >> shift & 0xFF;
+        out |= (c * alpha + b * (255 - alpha) + 127) / 255 << shift;
+    }
+    return out;
+}
+
+// PNG keeps the tiles' alpha and leaves cells without a tile transparent; BMP is opaque, drawn
+// over black; a background lies under the tiles in either, and fills the cells without one.
+TEST(ZarnmapRender, PngKeepsAlphaAndBmpIsDrawnOverItsBackground) {
+    TempFolder folder;
+    WriteAlphaTiles(folder);
+    WriteMap(folder.Path("alpha.map"), 3, 1, kAlphaCells);
+    struct Case {
+        const char* out;
+        std::optional<std::uint32_t> background;
+    };
+    for (const Case& c : {Case{"out.png", {}}, Case{"out.png", 0x2080C0}, Case{"out.bmp", {}}, Case{"out.bmp", 0x2080C0}}) {
+        SCOPED_TRACE(std::string(c.out) + (c.background ? " on a background" : ""));
+        std::vector<std::string> arguments = {"render", "alpha.td", "alpha.map", c.out};
+        if (c.background) arguments.insert(arguments.begin() + 1, {"--background", "2080c0"});
+        const ZarnmapResult result = RunZarnmapIn(folder.Path(), arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const bool png = std::string(c.out).ends_with(".png");
+        Image image;
+        ASSERT_TRUE(png ? LoadPngWithAlpha(folder.Path(c.out), image) : LoadImage(folder.Path(c.out), image));
+        const auto expected = [&](int tile, int u, int v) {
+            const std::uint32_t colour = tile < 3 ? AlphaSetPixel(tile, u, v) : 0;
+            const std::uint32_t shown = png && !c.background ? colour : Over(colour, c.background.value_or(0));
+            return png ? shown : shown & 0xFFFFFF;
+        };
+        ExpectCellsShowTiles(image, 3, 1, kAlphaCells, expected, 65536);
+    }
+}
+
+// Alpha comes from a 32-bit bit-field bitmap's alpha mask, where its header has room for one;
+// every other bitmap is opaque.
+TEST(ZarnmapRender, TakesAlphaFromAnAlphaMaskAlone) {
+    struct Case {
+        const char* name;
+        std::uint32_t headerSize;
+        std::uint32_t compression;
+        std::uint32_t alphaMask;  // 0: no fourth mask
+        std::uint32_t alpha;      // the picture's alpha
+    };
+    const Case cases[] = {
+        {"a 108-byte header with an 8-bit alpha mask", 108, 3, 0xFF000000, 0x4B},
+        {"a 4-bit alpha mask, widened", 108, 3, 0xF0000000, 0x44},
+        {"no alpha mask", 108, 3, 0, 0xFF},
+        {"no bit fields, masks in the header", 108, 0, 0xFF000000, 0xFF},
+        {"a 40-byte header's three masks", 40, 3, 0, 0xFF},
+    };
+    TempFolder folder;
+    WriteText(folder.Path("one.td"), "PictureCount = 1\nPicture[0] = one.bmp\n");
+    WriteMap(folder.Path("one.map"), 1, 1, {{0, 0}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::BmpBuilder bmp;
+        bmp.width = 32;
+        bmp.height = 32;
+        bmp.bitCount = 32;
+        bmp.compression = c.compression;
+        bmp.headerSize = c.headerSize;
+        bmp.masks = {0x00FF0000, 0x0000FF00, 0x000000FF};
+        if (c.alphaMask) bmp.masks.push_back(c.alphaMask);
+        bmp.pixels = test_support::PixelRows(32, 32, 32, false, [](int, int) { return 0x4B123456u; });
+        WriteBytes(folder.Path("one.bmp"), bmp.Bytes());
+        const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"render", "one.td", "one.map", "one.png"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        Image image;
+        ASSERT_TRUE(LoadPngWithAlpha(folder.Path("one.png"), image));
+        EXPECT_EQ(image.At(5, 7), c.alpha << 24 | 0x123456);
     }
 }
 
@@ -107,24 +209,79 @@ TEST(ZarnmapRender, SamplesShowTheirTilesInTheBitmapsOwnColours) {
     }
 }
 
+// The descriptor's pictures are found beside it, as the editor finds them after Tile > Load,
+// from whatever folder zarnmap runs in and however the descriptor is named; the map and the
+// output are taken from the current directory.
+TEST(ZarnmapRender, FindsTheDescriptorsPicturesFromItsOwnFolder) {
+    TempFolder tiles, elsewhere;
+    WriteFixtureTiles(tiles);
+    WriteFixtureMap(elsewhere);
+    const std::string relative = std::filesystem::relative(tiles.Path("tiles.td"), elsewhere.Path()).string();
+    for (const std::string& descriptor : {tiles.Path("tiles.td"), relative}) {
+        SCOPED_TRACE(descriptor);
+        const ZarnmapResult result = RunZarnmapIn(elsewhere.Path(), {"render", descriptor, "map.map", "out.bmp"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        Image image;
+        ASSERT_TRUE(LoadImage(elsewhere.Path("out.bmp"), image));
+        ExpectCellsShowTiles(image, kFixtureMapWidth, kFixtureMapHeight, FixtureCells(), FixtureTilePixel,
+                             kFixtureTileCount);
+    }
+    const ZarnmapResult tmx = RunZarnmapIn(elsewhere.Path(), {"tmx", tiles.Path("tiles.td"), "map.map", "map.tmx"});
+    ASSERT_EQ(tmx.status, 0) << tmx.err;
+    EXPECT_NE(ReadText(elsewhere.Path("map.tmx")).find("source=\"" + relative.substr(0, relative.size() - 8) + "a.bmp\""),
+              std::string::npos);
+}
+
+// A pixel of 0xAARRGGBB with its colour multiplied by its alpha, as Qt keeps it (Qt's own
+// division by 255, which rounds some halves down).
+std::uint32_t Premultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    std::uint32_t out = alpha << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t t = (pixel >> shift & 0xFF) * alpha;
+        out |= (t + (t >> 8) + 0x80) >> 8 << shift;
+    }
+    return out;
+}
+
 // Tiled's own renderer, where it is installed, draws the TMX file of the same map with the same
-// pixels.
+// pixels: the samples to BMP; and to PNG, with alpha, cells without a tile and a bitmap with an
+// alpha mask, where Tiled keeps the colours multiplied by their alpha (so partly transparent
+// pixels agree in that form).
 TEST(ZarnmapRender, DrawsWhatTmxrasterizerDrawsFromTheTmxFile) {
     const std::string tmxrasterizer = "/usr/bin/tmxrasterizer";
     if (!FileExists(tmxrasterizer)) GTEST_SKIP() << "Tiled's tmxrasterizer is not installed";
-    const std::string samples = std::getenv("ZARN_SAMPLES");
-    TempFolder folder;
-    for (const char* command : {"tmx", "render"}) {
-        const std::string out = folder.Path(std::string(command) == "tmx" ? "map.tmx" : "zarnmap.bmp");
-        ASSERT_EQ(RunZarnmapIn(samples, {command, "sample.td", "sample.map", out}).status, 0);
+    TempFolder tiles;
+    WriteAlphaTiles(tiles);
+    WriteMap(tiles.Path("alpha.map"), 3, 1, kAlphaCells);
+    struct Case {
+        std::string folder;
+        const char* descriptor;
+        const char* map;
+        const char* picture;
+    };
+    const Case cases[] = {{std::getenv("ZARN_SAMPLES"), "sample.td", "sample.map", "bmp"},
+                          {tiles.Path(), "alpha.td", "alpha.map", "png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        TempFolder folder;
+        const std::string ours = folder.Path(std::string("zarnmap.") + c.picture);
+        const std::string theirs = std::string("tiled.") + c.picture;
+        ASSERT_EQ(RunZarnmapIn(c.folder, {"tmx", c.descriptor, c.map, folder.Path("map.tmx")}).status, 0);
+        ASSERT_EQ(RunZarnmapIn(c.folder, {"render", c.descriptor, c.map, ours}).status, 0);
+        const ZarnmapResult tiled = RunProgramIn(tmxrasterizer, folder.Path(), {"map.tmx", theirs});
+        ASSERT_EQ(tiled.status, 0) << tiled.err;
+        const bool png = std::string(c.picture) == "png";
+        Image ourImage, theirImage;
+        ASSERT_TRUE(png ? LoadPngWithAlpha(ours, ourImage) : LoadImage(ours, ourImage));
+        ASSERT_TRUE(png ? LoadPngWithAlpha(folder.Path(theirs), theirImage) : LoadImage(folder.Path(theirs), theirImage));
+        EXPECT_EQ(ourImage.width, theirImage.width);
+        if (png) {
+            for (Image* image : {&ourImage, &theirImage})
+                for (std::uint32_t& pixel : image->pixels) pixel = Premultiplied(pixel);
+        }
+        EXPECT_TRUE(ourImage.pixels == theirImage.pixels);
     }
-    const ZarnmapResult tiled = RunProgramIn(tmxrasterizer, folder.Path(), {"map.tmx", "tiled.bmp"});
-    ASSERT_EQ(tiled.status, 0) << tiled.err;
-    Image ours, theirs;
-    ASSERT_TRUE(LoadImage(folder.Path("zarnmap.bmp"), ours));
-    ASSERT_TRUE(LoadImage(folder.Path("tiled.bmp"), theirs));
-    EXPECT_EQ(ours.width, theirs.width);
-    EXPECT_TRUE(ours.pixels == theirs.pixels);
 }
 
 // A picture of several bands, whose boundaries fall inside rows of tiles, drawn top-down for PNG

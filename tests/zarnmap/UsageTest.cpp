@@ -14,7 +14,8 @@ TEST(ZarnmapUsage, HelpGoesToStandardOutputWithStatusZero) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--help"}, "usage: zarnmap COMMAND"},
         {{"info", "--help"}, "usage: zarnmap info [--cell X,Y] MAP.map\n"},
-        {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT\n"},
+        {{"render", "-h"}, "usage: zarnmap render [--max-pixels N] [--format bmp|png] [--level L] [--background RRGGBB] "
+                                    "TILES.td MAP.map OUT\n"},
         {{"tmx", "a.td", "--help"}, "usage: zarnmap tmx TILES.td MAP.map OUT.tmx\n"},
         {{"--version"}, std::string("zarnmap ") + kZarnVersion + "\n"},
         {{"import", "--help"}, "usage: zarnmap import TILES.td IN.tmx OUT.map\n"},
@@ -78,6 +79,12 @@ TEST(ZarnmapUsage, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
          "zarnmap render: --level wants a compression level from 0 to 9, not '-1'"},
         {{"render", "--level", "5", "a", "b", "c.bmp"},
          "zarnmap render: --level sets PNG compression and does not apply to a BMP picture"},
+        {{"render", "--background", "12345", "a", "b", "c.png"},
+         "zarnmap render: --background wants a colour as RRGGBB, six hexadecimal digits, not '12345'"},
+        {{"render", "--background=+12345", "a", "b", "c.png"},
+         "zarnmap render: --background wants a colour as RRGGBB, six hexadecimal digits, not '+12345'"},
+        {{"render", "--background", "12345g", "a", "b", "c.png"},
+         "zarnmap render: --background wants a colour as RRGGBB, six hexadecimal digits, not '12345g'"},
         {{"tmx", "--format", "png", "a", "b", "c"}, "zarnmap tmx: unknown option '--format'"},
     };
     TempFolder folder;

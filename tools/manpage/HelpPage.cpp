@@ -48,7 +48,8 @@ std::string FormatSynopsis(const std::string& text) {
             continue;
         }
         const std::string core = word.substr(begin, end - begin);
-        formatted += word.substr(0, begin) + (IsOperand(core) ? "\\fI" : "\\fB") + Escape(core) + "\\fR" +
+        // \% keeps roff from hyphenating an option or operand where a line breaks.
+        formatted += "\\%" + word.substr(0, begin) + (IsOperand(core) ? "\\fI" : "\\fB") + Escape(core) + "\\fR" +
                      word.substr(end);
     }
     return formatted;

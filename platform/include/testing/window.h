@@ -99,8 +99,14 @@ bool TypeKey(HWND window, int virtualKey, DWORD keys = 0);
 // opens: the pop-up is opened, read and closed again. False when there is no such item.
 bool MenuItemShownEnabled(HWND window, UINT commandId);
 
-// Chooses an item of a top-level window's menu bar by clicking the pop-up's title and then the
-// item: by the item's command identifier, or by the pop-up's and the item's texts as the menu
+// The texts of the items of the pop-up that holds this command, as it shows them when it
+// opens ("" for a separator, a pop-up's title for the item that opens it); empty when there
+// is no such item.
+std::vector<std::string> MenuItemTexts(HWND window, UINT commandId);
+
+// Chooses an item of a top-level window's menu bar, or of a pop-up inside it, by clicking the
+// pop-up's title, the items that open the sub-menus on the way, and then the item: by the
+// item's command identifier, or by the pop-up's and the item's texts as the menu
 // resource has them ("&Map", "&Load ..."). False when there is no such item.
 bool ChooseMenu(HWND window, UINT commandId);
 bool ChooseMenu(HWND window, const std::string& popupText, const std::string& itemText);

@@ -311,6 +311,7 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define MF_POPUP 0x00000010L
 #define MF_SEPARATOR 0x00000800L
 #define MF_BYCOMMAND 0x00000000L
+#define MF_BYPOSITION 0x00000400L
 #define MF_ENABLED 0x00000000L
 #define MF_GRAYED 0x00000001L
 #define MF_DISABLED 0x00000002L
@@ -471,6 +472,20 @@ BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCSTR text)
 BOOL WINAPI DestroyMenu(HMENU menu);
 HMENU WINAPI GetMenu(HWND window);
 int WINAPI GetMenuItemCount(HMENU menu);
+// Inserts an item (MF_STRING, MF_SEPARATOR or MF_POPUP) before the one `position` names: by
+// position in this menu (past the end appends), or by command (MF_BYCOMMAND) in the menu or
+// its pop-ups, there before that item in its own pop-up.
+BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR text);
+// Removes the item `position` names (MF_BYPOSITION or MF_BYCOMMAND); a pop-up it opens is
+// destroyed with it.
+BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
+// The pop-up that the item at `position` opens, or null; the command of that item, -1 for a
+// pop-up or no such item (0 for a separator).
+HMENU WINAPI GetSubMenu(HMENU menu, int position);
+UINT WINAPI GetMenuItemID(HMENU menu, int position);
+// Changes to a window's menu and its pop-ups show when a pop-up next opens; the menu bar
+// itself is drawn again at once as well.
+BOOL WINAPI DrawMenuBar(HWND window);
 // By command (MF_BYCOMMAND), in the menu and its pop-ups. EnableMenuItem returns the item's
 // previous state (MF_ENABLED or MF_GRAYED), -1 without such an item; GetMenuState the
 // state, (UINT)-1 without such an item. A greyed item cannot be chosen.
@@ -522,5 +537,6 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define SendMessage SendMessageA
 #define LoadMenu LoadMenuA
 #define AppendMenu AppendMenuA
+#define InsertMenu InsertMenuA
 #define LoadCursor LoadCursorA
 #define LoadIcon LoadIconA

@@ -61,7 +61,10 @@ void AddItems(QWidget* target, const Menu& menu, HWND window) {
 
 }  // namespace
 
+// The pop-ups of an earlier build go with their actions; deleted later, since a rebuild may
+// come from inside one of their signals.
 void BuildMenuBar(QMenuBar* bar, HMENU handle, HWND window) {
+    for (QMenu* popup : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) popup->deleteLater();
     bar->clear();
     if (const Menu* menu = FindMenuObject(handle)) AddItems(bar, *menu, window);
 }

@@ -1,4 +1,5 @@
-// A top-level window's menu bar, built from its menu; choosing an item posts WM_COMMAND.
+// A top-level window's menu bar, built from its menu (again whenever the menu changes);
+// choosing an item posts WM_COMMAND.
 #pragma once
 
 #include <windows.h>

@@ -16,6 +16,7 @@ extern const CommandText kInfoText;
 extern const CommandText kRenderText;
 extern const CommandText kTmxText;
 extern const CommandText kImportText;
+extern const CommandText kThumbnailText;
 
 struct Command {
     const CommandText* text;

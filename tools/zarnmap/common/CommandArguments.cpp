@@ -24,6 +24,23 @@ bool ParseLevel(const std::string& text, CommandArguments& parsed) {
     return true;
 }
 
+bool ParseSize(const std::string& text, CommandArguments& parsed) {
+    long long size = 0;
+    if (!ParseNumber(text, size) || size < 1 || size > kLargestThumbnailSize) return false;
+    parsed.size = static_cast<int>(size);
+    return true;
+}
+
+// Six hexadecimal digits, RRGGBB.
+bool ParseBackground(const std::string& text, CommandArguments& parsed) {
+    std::uint32_t colour = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, colour, 16);
+    if (text.size() != 6 || error != std::errc() || stop != end) return false;
+    parsed.background = colour;
+    return true;
+}
+
 bool ParseFormat(const std::string& text, CommandArguments& parsed) {
     if (text == "bmp") parsed.format = ImageFormat::Bmp;
     else if (text == "png") parsed.format = ImageFormat::Png;
@@ -54,16 +71,23 @@ const ValueOption kRenderOptions[] = {
     {"--max-pixels", "a number of pixels", "a positive number of pixels", ParseMaxPixels},
     {"--format", "a picture format", "bmp or png", ParseFormat},
     {"--level", "a compression level", "a compression level from 0 to 9", ParseLevel},
+    {"--background", "a colour", "a colour as RRGGBB, six hexadecimal digits", ParseBackground},
 };
 
 const ValueOption kCellOptions[] = {
     {"--cell", "a cell as X,Y", "a cell as X,Y (column and row, from 0)", ParseCell},
 };
 
+const ValueOption kThumbnailOptions[] = {
+    {"-s", "a size in pixels", "a size in pixels from 1 to 32768", ParseSize},
+    {"--size", "a size in pixels", "a size in pixels from 1 to 32768", ParseSize},
+};
+
 std::span<const ValueOption> OptionsOf(CommandOptions options) {
     switch (options) {
         case CommandOptions::Render: return kRenderOptions;
         case CommandOptions::Cell: return kCellOptions;
+        case CommandOptions::Thumbnail: return kThumbnailOptions;
         case CommandOptions::None: break;
     }
     return {};

@@ -1,8 +1,10 @@
 // What follows a command's name: --help (or -h), the options of the command (render's
-// --max-pixels N, --format bmp|png and --level L, info's --cell X,Y; each also as
-// --option=VALUE), "--" ending the options, and the operands in their order.
+// --max-pixels N, --format bmp|png, --level L and --background RRGGBB, info's --cell X,Y,
+// thumbnail's -s SIZE or --size SIZE; each long one also as --option=VALUE), "--" ending the
+// options, and the operands in their order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ constexpr long long kDefaultMaxPixels = 1073741824;
 enum class ImageFormat { Bmp, Png };
 
 // The options a command takes beside --help.
-enum class CommandOptions { None, Render, Cell };
+enum class CommandOptions { None, Render, Cell, Thumbnail };
 
 // A cell as --cell names it: column X and row Y, counted from 0.
 struct CellPosition {
@@ -22,12 +24,18 @@ struct CellPosition {
     long long y = 0;
 };
 
+// The side of the square a thumbnail fits in unless -s says otherwise, and the largest one.
+constexpr int kDefaultThumbnailSize = 256;
+constexpr int kLargestThumbnailSize = 32768;
+
 struct CommandArguments {
     std::vector<std::string> words;  // the command's name and every word after it, as given
     bool help = false;
     long long maxPixels = kDefaultMaxPixels;
     std::optional<ImageFormat> format;
     std::optional<int> level;  // PNG compression level, 0 to 9
+    std::optional<std::uint32_t> background;  // 0x00RRGGBB
+    int size = kDefaultThumbnailSize;
     std::optional<CellPosition> cell;
     std::vector<std::string> operands;
 };

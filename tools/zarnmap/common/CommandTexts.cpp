@@ -13,16 +13,21 @@ const CommandText kInfoText = {
     1, CommandOptions::Cell};
 
 const CommandText kRenderText = {
-    "render", "[--max-pixels N] [--format bmp|png] [--level L] TILES.td MAP.map OUT",
+    "render", "[--max-pixels N] [--format bmp|png] [--level L] [--background RRGGBB] TILES.td MAP.map OUT",
     "Draws the whole map, one 32 x 32 tile of the descriptor's tile set per cell, in the tile\n"
     "bitmaps' own colours, and saves it as OUT: a 24-bit BMP file when OUT ends in .bmp, a PNG\n"
-    "file when it ends in .png, standard output when OUT is '-'. Cells whose tile index names\n"
-    "no tile are black. The picture is drawn and written a band of rows at a time, so a map of\n"
-    "any size renders in little memory.\n"
+    "file with alpha when it ends in .png, standard output when OUT is '-'. In a PNG picture\n"
+    "cells whose tile index names no tile are transparent and 32-bit bitmaps with an alpha\n"
+    "mask keep their alpha; a BMP picture is opaque, those cells black and such pixels drawn\n"
+    "over black. Relative picture paths of TILES.td are taken from the descriptor's folder.\n"
+    "The picture is drawn and written a band of rows at a time, so a map of any size renders\n"
+    "in little memory.\n"
     "  --max-pixels N  refuse a picture of more than N pixels (default 1073741824,\n"
     "                  32768 x 32768: the largest map the editor makes)\n"
     "  --format F      bmp or png: the format for '-'; with a file it must match the extension\n"
     "  --level L       PNG compression from 0 (none, fastest) to 9 (smallest); default 1\n"
+    "  --background RRGGBB  the colour under the tiles, for cells without one and under\n"
+    "                  transparent pixels (default transparent for PNG, black for BMP)\n"
     "Exits with 1 and one line on standard error when something does not load or save.\n",
     3, CommandOptions::Render};
 
@@ -52,3 +57,14 @@ const CommandText kImportText = {
     "are refused. Exits with 1 and one line on standard error when something does not load or\n"
     "save.\n",
     3, CommandOptions::None};
+
+const CommandText kThumbnailText = {
+    "thumbnail", "[-s SIZE] MAP.map OUT.png",
+    "Draws the map scaled down to fit a square of SIZE pixels (default 256; a smaller map\n"
+    "keeps its size), as a PNG picture with alpha, for file managers' thumbnails. The tiles\n"
+    "come from the descriptor with the map's base name beside it (MAP.td), or else from the\n"
+    "only .td file in the map's folder. OUT.png is written as PNG whatever its name.\n"
+    "  -s SIZE, --size SIZE  the side of the square, from 1 to 32768 pixels\n"
+    "Exits with 1 and one line on standard error when there is no such descriptor or\n"
+    "something does not load or save.\n",
+    2, CommandOptions::Thumbnail};

@@ -1,4 +1,4 @@
-// zarnmap's entry. Help, usage errors and info run here; a run of render, tmx or import continues in
+// zarnmap's entry. Help, usage errors and info run here; a run of any other command continues in
 // zarnmap-tiles, so that this program starts without the layer and its graphics libraries.
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 namespace {
 
 const Command kCommands[] = {{&kInfoText, RunInfo}, {&kRenderText, RunInTilesProgram}, {&kTmxText, RunInTilesProgram},
-                            {&kImportText, RunInTilesProgram}};
+                            {&kImportText, RunInTilesProgram}, {&kThumbnailText, RunInTilesProgram}};
 
 }  // namespace
 

@@ -12,7 +12,9 @@ int CountTiles(const std::vector<TileSheet>& sheets) {
 
 bool LoadAcceptedSheets(const std::string& tilesPath, cTileSet& tileSet, std::vector<TileSheet>& sheets,
                         std::string& problem) {
-    if (!LoadTileDescriptor(tilesPath, tileSet, problem) || !ReadTileSheets(tilesPath, sheets, problem)) return false;
+    const DescriptorFolder descriptor(tilesPath);
+    if (!LoadTileDescriptor(descriptor, tileSet, problem) || !ReadTileSheets(descriptor, sheets, problem))
+        return false;
     if (CountTiles(sheets) == tileSet.GetCount()) return true;
     problem = tilesPath + ": its pictures changed while they were read; try again";
     return false;

@@ -104,7 +104,7 @@ bool WriteExtraPicture(const std::string& path, const ExtraTiles& tiles, std::st
     if (!out.Open(path, problem)) return false;
     PngStream png(out, kDefaultPngLevel);
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(tiles.PictureWidth()) * kTileSide * kPixelBytes);
-    bool drawn = png.Begin(tiles.PictureWidth(), tiles.PictureHeight());
+    bool drawn = png.Begin(tiles.PictureWidth(), tiles.PictureHeight(), PngPixels::Rgb);
     for (std::size_t first = 0; drawn && first < tiles.values.size(); first += kExtraColumns) {
         DrawTileRow(tiles, first, rows);
         drawn = png.WriteRows(rows.data(), kTileSide);

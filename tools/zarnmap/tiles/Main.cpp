@@ -1,4 +1,4 @@
-// zarnmap-tiles' entry: render, tmx and import, which zarnmap hands on to this program. A run brings up
+// zarnmap-tiles' entry: render, tmx, import and thumbnail, which zarnmap hands on to this program. A run brings up
 // the display, so the layer's application starts first and the command runs inside it with
 // the arguments as main() got them; help and usage errors need nothing of it.
 #include <algorithm>
@@ -12,7 +12,8 @@
 
 namespace {
 
-const Command kCommands[] = {{&kRenderText, RunRender}, {&kTmxText, RunTmx}, {&kImportText, RunImport}};
+const Command kCommands[] = {{&kRenderText, RunRender}, {&kTmxText, RunTmx}, {&kImportText, RunImport},
+                            {&kThumbnailText, RunThumbnail}};
 
 // A command that runs out of memory ends with its one line, as any other refusal does.
 int RunCommand(const std::vector<std::string>& words) {

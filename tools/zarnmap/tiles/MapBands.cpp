@@ -10,14 +10,15 @@ namespace {
 void DrawRow(const cTileMap& map, const TileAtlas& atlas, int y, std::uint8_t* out) {
     const cMapCell* cell = map.CellAt(y / kAtlasTileSide, 0);
     const int v = y % kAtlasTileSide;
-    for (int column = 0; column < map.GetWidth(); ++column, out += kAtlasRowBytes)
-        std::memcpy(out, atlas.Row(cell[column].tileIndex, v), kAtlasRowBytes);
+    const std::size_t tileRow = atlas.RowBytes();
+    for (int column = 0; column < map.GetWidth(); ++column, out += tileRow)
+        std::memcpy(out, atlas.Row(cell[column].tileIndex, v), tileRow);
 }
 
 }  // namespace
 
 bool DrawMapBands(const cTileMap& map, const TileAtlas& atlas, bool bottomUp, const BandSink& sink) {
-    const std::size_t rowBytes = static_cast<std::size_t>(map.GetWidth()) * kAtlasRowBytes;
+    const std::size_t rowBytes = static_cast<std::size_t>(map.GetWidth()) * atlas.RowBytes();
     const int height = map.GetHeight() * kAtlasTileSide;
     const int bandRows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, height));
     std::vector<std::uint8_t> band(rowBytes * bandRows);

@@ -15,7 +15,6 @@ constexpr std::size_t kBandBytes = 4 << 20;
 // The rows of one band, in the order they are handed on; false stops the drawing.
 using BandSink = std::function<bool(const std::uint8_t* rows, int rowCount)>;
 
-// Hands on the whole picture, 3 bytes a pixel in the atlas's byte order and rows of
-// width x 32 x 3 bytes, from the top row down, or from the bottom row up when `bottomUp`.
+// Hands on the whole picture in the atlas's pixels, rows of width x 32 of them, from the top row down, or from the bottom row up when `bottomUp`.
 // False when the sink stopped it.
 bool DrawMapBands(const cTileMap& map, const TileAtlas& atlas, bool bottomUp, const BandSink& sink);

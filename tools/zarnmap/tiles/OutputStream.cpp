@@ -36,3 +36,14 @@ bool OutputStream::Close(std::string& problem) {
     if (!m_Failed) Flush();
     return FinishOutput(m_Save, m_Path, problem);
 }
+
+int WritePicture(const std::string& path, const std::function<bool(OutputStream& out, std::string& problem)>& draw) {
+    OutputStream out;
+    std::string problem;
+    if (!out.Open(path, problem)) return Fail(problem);
+    const bool drawn = draw(out, problem);
+    if (!drawn) out.Abandon();
+    std::string writeProblem;
+    if (!out.Close(writeProblem)) return Fail(writeProblem);
+    return drawn ? kExitOk : Fail(problem);
+}

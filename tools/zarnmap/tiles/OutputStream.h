@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,3 +38,8 @@ private:
     bool m_Abandoned = false;
     std::vector<std::uint8_t> m_Buffer;
 };
+
+// Writes a picture to `path` through `draw`, which returns false with the reason in `problem`
+// when it cannot finish; the picture is then removed. Returns the exit status, the failure
+// said in one line: a failed write is the output's to report, anything else the drawing's.
+int WritePicture(const std::string& path, const std::function<bool(OutputStream& out, std::string& problem)>& draw);

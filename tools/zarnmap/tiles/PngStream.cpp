@@ -33,8 +33,9 @@ void PngStream::OnWrite(png_structp png, png_bytep data, std::size_t size) {
     static_cast<OutputStream*>(png_get_io_ptr(png))->Write(data, size);
 }
 
-bool PngStream::Begin(int width, int height) {
-    m_RowBytes = 1 + static_cast<std::size_t>(width) * 3;
+bool PngStream::Begin(int width, int height, PngPixels pixels) {
+    const bool alpha = pixels == PngPixels::Rgba;
+    m_RowBytes = 1 + static_cast<std::size_t>(width) * (alpha ? 4 : 3);
     m_PieceRows = static_cast<int>(std::max<std::size_t>(1, kPieceBytes / m_RowBytes));
     const std::size_t piecesThatFit = kRoundBytes / (m_RowBytes * m_PieceRows);
     m_Pieces = static_cast<int>(std::clamp<std::size_t>(
@@ -48,7 +49,7 @@ bool PngStream::Begin(int width, int height) {
     }
     if (setjmp(png_jmpbuf(m_Png))) return false;
     png_set_write_fn(m_Png, &m_Out, OnWrite, OnFlush);
-    png_set_IHDR(m_Png, m_Info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(m_Png, m_Info, width, height, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(m_Png, m_Info);
     return true;

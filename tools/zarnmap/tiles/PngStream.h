@@ -1,4 +1,4 @@
-// A PNG picture written row by row into an OutputStream: 8-bit RGB, no interlacing, rows
+// A PNG picture written row by row into an OutputStream: 8-bit RGB or RGBA, no interlacing, rows
 // unfiltered. libpng writes the signature, the header and every chunk with its checksum; the
 // image data is compressed by DeflatePieces, a round of pieces of rows at a time, one IDAT
 // chunk a round.
@@ -13,6 +13,8 @@
 #include "DeflatePieces.h"
 #include "OutputStream.h"
 
+enum class PngPixels { Rgb, Rgba };
+
 class PngStream {
 public:
     PngStream(OutputStream& out, int level) : m_Out(out), m_Deflate(level) {}
@@ -21,7 +23,7 @@ public:
     PngStream& operator=(const PngStream&) = delete;
 
     // Each false leaves the reason in Problem(); a failed write of the output shows at its Close.
-    bool Begin(int width, int height);
+    bool Begin(int width, int height, PngPixels pixels);
     bool WriteRows(const std::uint8_t* rows, int rowCount);
     bool Finish();
 

@@ -1,5 +1,5 @@
 // zarnmap render TILES.td MAP.map OUT: the whole map in the tile bitmaps' own colours, drawn
-// and written a band of rows at a time as a 24-bit BMP or a PNG picture.
+// and written a band of rows at a time as a 24-bit BMP or a PNG picture with alpha.
 #include "AcceptedSheets.h"
 #include "Tool/graphics/BmpHeaders.h"
 #include "DisplayScope.h"
@@ -34,7 +34,7 @@ bool WriteBmp(const cTileMap& map, const TileAtlas& atlas, int width, int height
 bool WritePng(const cTileMap& map, const TileAtlas& atlas, int width, int height, int level, OutputStream& out,
               std::string& problem) {
     PngStream png(out, level);
-    const bool written = png.Begin(width, height) &&
+    const bool written = png.Begin(width, height, PngPixels::Rgba) &&
                          DrawMapBands(map, atlas, false, [&](const std::uint8_t* rows, int count) {
                              return png.WriteRows(rows, count);
                          }) &&
@@ -44,18 +44,11 @@ bool WritePng(const cTileMap& map, const TileAtlas& atlas, int width, int height
 }
 
 int Save(const cTileMap& map, const TileAtlas& atlas, int width, int height, const CommandArguments& arguments) {
-    OutputStream out;
-    std::string problem;
-    if (!out.Open(arguments.operands[2], problem)) return Fail(problem);
-    const bool drawn = *arguments.format == ImageFormat::Bmp
-                           ? WriteBmp(map, atlas, width, height, out)
-                           : WritePng(map, atlas, width, height, arguments.level.value_or(kDefaultPngLevel), out,
-                                      problem);
-    if (!drawn) out.Abandon();
-    // A failed write is the output's to report; anything else is the encoder's.
-    std::string writeProblem;
-    if (!out.Close(writeProblem)) return Fail(writeProblem);
-    return drawn ? kExitOk : Fail(problem);
+    return WritePicture(arguments.operands[2], [&](OutputStream& out, std::string& problem) {
+        return *arguments.format == ImageFormat::Bmp
+                   ? WriteBmp(map, atlas, width, height, out)
+                   : WritePng(map, atlas, width, height, arguments.level.value_or(kDefaultPngLevel), out, problem);
+    });
 }
 
 int Render(cTileMap& map, int width, int height, const CommandArguments& arguments) {
@@ -68,7 +61,7 @@ int Render(cTileMap& map, int width, int height, const CommandArguments& argumen
     map.ReleaseTileSet();
     if (!loaded) return Fail(problem);
     TileAtlas atlas;
-    if (!atlas.Build(sheets, *arguments.format, problem)) return Fail(problem);
+    if (!atlas.Build(sheets, *arguments.format, arguments.background, problem)) return Fail(problem);
     return Save(map, atlas, width, height, arguments);
 }
 

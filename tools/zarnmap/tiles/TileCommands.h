@@ -1,4 +1,5 @@
-// The commands that load a tile set, which needs the layer started: render, tmx and import.
+// The commands that load a tile set, which needs the layer started: render, tmx, import and
+// thumbnail.
 #pragma once
 
 #include "CommandArguments.h"
@@ -9,3 +10,5 @@ int RunRender(const CommandArguments& arguments);
 int RunTmx(const CommandArguments& arguments);
 // zarnmap import TILES.td IN.tmx OUT.map
 int RunImport(const CommandArguments& arguments);
+// zarnmap thumbnail [-s SIZE] MAP.map OUT.png
+int RunThumbnail(const CommandArguments& arguments);

@@ -1,5 +1,7 @@
 #include "TileDescriptor.h"
 
+#include <filesystem>
+
 #include "Report.h"
 #include "Tool/graphics/cPicture.h"
 
@@ -7,8 +9,8 @@ namespace {
 
 constexpr int kTileSide = cTileSet::TileSize;
 
-// The path of every picture slot, empty for a slot no Picture line filled, read by the tile
-// set's own reading of descriptors.
+// The path of every picture slot, made absolute from the current directory, empty for a slot
+// no Picture line filled, read by the tile set's own reading of descriptors.
 bool ReadPicturePaths(const std::string& path, std::vector<std::string>& slots, std::string& reason) {
     const cTileSet::sDescriptorSteps steps = {
         [&](int count, std::string&) {
@@ -16,7 +18,9 @@ bool ReadPicturePaths(const std::string& path, std::vector<std::string>& slots, 
             return true;
         },
         [&](int, int index, const char* picture, std::string&) {
-            slots[index] = picture;
+            std::error_code error;
+            const std::filesystem::path absolute = std::filesystem::absolute(picture, error);
+            slots[index] = error ? std::string(picture) : absolute.string();
             return true;
         }};
     return cTileSet::ReadDescriptorLines(path.c_str(), steps, reason);
@@ -24,18 +28,18 @@ bool ReadPicturePaths(const std::string& path, std::vector<std::string>& slots, 
 
 }  // namespace
 
-bool LoadTileDescriptor(const std::string& path, cTileSet& tileSet, std::string& problem) {
+bool LoadTileDescriptor(const DescriptorFolder& descriptor, cTileSet& tileSet, std::string& problem) {
     std::string reason;
-    if (tileSet.Load(path.c_str(), reason)) return true;
-    problem = FileProblem(path, reason);
+    if (tileSet.Load(descriptor.OpenPath().c_str(), reason)) return true;
+    problem = FileProblem(descriptor.ShownPath(), reason);
     return false;
 }
 
-bool ReadTileSheets(const std::string& path, std::vector<TileSheet>& sheets, std::string& problem) {
+bool ReadTileSheets(const DescriptorFolder& descriptor, std::vector<TileSheet>& sheets, std::string& problem) {
     std::vector<std::string> slots;
     std::string reason;
-    if (!ReadPicturePaths(path, slots, reason)) {
-        problem = FileProblem(path, reason);
+    if (!ReadPicturePaths(descriptor.OpenPath(), slots, reason)) {
+        problem = FileProblem(descriptor.ShownPath(), reason);
         return false;
     }
     int firstTile = 0;

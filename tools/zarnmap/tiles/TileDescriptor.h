@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "DescriptorFolder.h"
 #include "Tool/tiles/cTileSet.h"
 
-// False, with the reason in `problem` ("TILES.td: ..."), when the editor would refuse it.
-bool LoadTileDescriptor(const std::string& path, cTileSet& tileSet, std::string& problem);
+// Both read the descriptor from inside its folder (DescriptorFolder).
 
-// One picture of the descriptor that yields tiles: its path as the descriptor writes it (taken
-// from the current directory), its size in pixels and its tiles, numbered as the tile set
-// numbers them from `firstTile` on.
+// False, with the reason in `problem` ("TILES.td: ..."), when the editor would refuse it.
+bool LoadTileDescriptor(const DescriptorFolder& descriptor, cTileSet& tileSet, std::string& problem);
+
+// One picture of the descriptor that yields tiles: its path (the descriptor's, taken from the
+// descriptor's folder, made absolute), its size in pixels and its tiles, numbered as the tile
+// set numbers them from `firstTile` on.
 struct TileSheet {
     std::string path;
     int width;
@@ -24,4 +27,4 @@ struct TileSheet {
 
 // The sheets of a descriptor that cTileSet::Load has accepted, in the tile set's order.
 // Pictures that yield no tile are left out. False when a picture no longer loads.
-bool ReadTileSheets(const std::string& path, std::vector<TileSheet>& sheets, std::string& problem);
+bool ReadTileSheets(const DescriptorFolder& descriptor, std::vector<TileSheet>& sheets, std::string& problem);
