@@ -1,7 +1,9 @@
-// What the map view repaints when only part of it changed. A mouse move invalidates the place
-// where the preview was last drawn and its new place, a stamp the stamped cells; a paint then
-// composes and presents only its update area. Every other invalidation (scrolling, loading,
-// resizing, the platform's) still repaints the whole view the same way.
+// What the map view repaints when only part of it changed. A mouse move that brings the preview
+// onto other cells (or shows another block there) invalidates the place where the preview was
+// last drawn and its new place, a stamp only the cells it changed; a move that changes neither
+// repaints nothing. A paint then composes and presents only its update area. Every other
+// invalidation (scrolling, loading, resizing, the platform's) still repaints the whole view the
+// same way.
 #pragma once
 
 #include "Tool/geometry/cRect.h"
@@ -13,17 +15,26 @@ class cMapViewDamage {
 public:
     cMapViewDamage();
 
-    // The preview now covers `preview` (client pixels; empty when it draws nothing): its last
-    // drawn place and its new one are invalidated.
-    void PreviewMoved(cWindow& view, const cRect& preview);
-    // Cells under `area` (client pixels) changed.
+    // The preview now shows the palette's `block` over `preview` (client pixels; empty when it
+    // draws nothing). Unless it was last drawn so, its last drawn place and its new one are
+    // invalidated. The update area is one rectangle, so two places far apart are repainted one
+    // after the other instead of with everything between them: the old one at once.
+    void PreviewMoved(cWindow& view, const cRect& preview, const cRect& block);
+    // Cells under `area` (client pixels; empty when none) changed.
     void CellsChanged(cWindow& view, const cRect& area);
-    // The paint drew the preview at `preview`.
-    void PreviewDrawn(const cRect& preview) { m_Drawn = preview; }
+    // The paint drew the preview of `block` at `preview`.
+    void PreviewDrawn(const cRect& preview, const cRect& block) {
+        m_Drawn = preview;
+        m_DrawnBlock = block;
+    }
 
 private:
     cRect m_Drawn;
+    cRect m_DrawnBlock;
 };
+
+// The smallest rectangle holding both; an empty one holds nothing.
+cRect BoundingRect(const cRect& a, const cRect& b);
 
 // Validates the view's update area and gives its client rectangle, the client rectangle's place
 // on the screen (and in the back buffer) and the part of that place to repaint: the update area,

@@ -97,7 +97,7 @@ void cBrelMapWindow::OnPaint() {
         source.Set(left, top, left + client.Width(), top + client.Height());
         DrawDamagedMap(m_TileMap, screen, source, damaged);
         DrawPreview(screen);
-        m_Damage.PreviewDrawn(GetPreviewRect());
+        m_Damage.PreviewDrawn(GetPreviewRect(), g_App.GetMainWindow()->GetTileWindow()->GetSelection());
     } else {
         cRect black = damaged;
         g_Display.GetBackBuffer().ColorFill(&black, 0);
@@ -140,20 +140,22 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
     return cells;
 }
 
-// The client pixels the preview covers; empty when it draws nothing.
-cRect cBrelMapWindow::GetPreviewRect() {
+// The client pixels of a map cell.
+cRect cBrelMapWindow::GetCellRect(int row, int column) {
     const cTileSet& tileSet = m_TileMap.GetTileSet();
     const int tw = tileSet.GetTileWidth();
     const int th = tileSet.GetTileHeight();
+    const int x = (column - GetScrollPos(SB_HORZ)) * tw;
+    const int y = (row - GetScrollPos(SB_VERT)) * th;
+    cRect cell;
+    return cell.Set(x, y, x + tw, y + th);
+}
+
+// The client pixels the preview covers; empty when it draws nothing.
+cRect cBrelMapWindow::GetPreviewRect() {
     cRect covered;
     covered.Set(0, 0, 0, 0);
-    for (const sBlockCell& cell : GetBlockCells()) {
-        const int x = (cell.column - GetScrollPos(SB_HORZ)) * tw;
-        const int y = (cell.row - GetScrollPos(SB_VERT)) * th;
-        if (!covered.IsValid()) covered.Set(x, y, x + tw, y + th);
-        covered.Set(std::min<int>(covered.left, x), std::min<int>(covered.top, y),
-                    std::max<int>(covered.right, x + tw), std::max<int>(covered.bottom, y + th));
-    }
+    for (const sBlockCell& cell : GetBlockCells()) covered = BoundingRect(covered, GetCellRect(cell.row, cell.column));
     return covered;
 }
 
@@ -161,21 +163,27 @@ bool cBrelMapWindow::IsInsideMap(int row, int column) const {
     return column >= 0 && column < m_TileMap.GetWidth() && row >= 0 && row < m_TileMap.GetHeight();
 }
 
+// Only cells that name another tile change; they alone are repainted.
 void cBrelMapWindow::StampSelection() {
+    cRect changed;
+    changed.Set(0, 0, 0, 0);
     for (const sBlockCell& cell : GetBlockCells()) {
-        if (!IsInsideMap(cell.row, cell.column)) continue;
+        if (!IsInsideMap(cell.row, cell.column) || m_TileMap.CellAt(cell.row, cell.column)->tileIndex == cell.index)
+            continue;
         m_History.NoteCell(cell.row, cell.column);
         m_TileMap.SetTile(cell.row, cell.column, cell.index);
+        changed = BoundingRect(changed, GetCellRect(cell.row, cell.column));
     }
-    m_Damage.CellsChanged(*this, GetPreviewRect());
+    m_Damage.CellsChanged(*this, changed);
 }
 
-// The view never captures the mouse, so the position is always inside its client area.
+// The view never captures the mouse, so the position is always inside its client area. The
+// stamp comes after the preview's move: its cells lie in the preview's new place.
 void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.x = GET_X_LPARAM(position);
     m_Mouse.y = GET_Y_LPARAM(position);
+    m_Damage.PreviewMoved(*this, GetPreviewRect(), g_App.GetMainWindow()->GetTileWindow()->GetSelection());
     if (keys & MK_LBUTTON) StampSelection();
-    m_Damage.PreviewMoved(*this, GetPreviewRect());
 }
 
 // A press starts a stroke, which ends with the release as one undo step; a stroke whose

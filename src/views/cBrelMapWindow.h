@@ -76,6 +76,7 @@ private:
     bool IsInsideMap(int row, int column) const;
     void DrawPreview(const cRect& screen);
     cRect GetPreviewRect();
+    cRect GetCellRect(int row, int column);
 
     cTileMap m_TileMap;
     cClipper m_Clipper;
