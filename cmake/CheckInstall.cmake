@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and checks what lands there and that it works from
 # there: the listing, the programs' versions, zarnmap finding its helper, the desktop entry's
-# program and icon, and the MIME types as the desktop's MIME database reads them.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... -P CheckInstall.cmake
+# program and icon, the MIME types and the entry as the desktop's databases read them after
+# the README's commands, and the README's uninstall leaving none of the files.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... -DREADME=... -P CheckInstall.cmake
 
 # Every file an install holds, relative to its prefix.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/InstallLayout.txt expected)
@@ -55,7 +56,34 @@ if(NOT EXISTS ${PREFIX}/bin/${program} OR NOT EXISTS ${PREFIX}/share/icons/hicol
   message(FATAL_ERROR "the desktop entry names '${program}' and icon '${icon}', which the install lacks")
 endif()
 
-run(update-mime-database ${PREFIX}/share/mime)
+# The README's commands of the code block after the line starting with `introduction`, run
+# on this prefix and build folder.
+function(run_readme_commands introduction)
+  file(READ ${README} readme)
+  string(FIND "${readme}" "\n${introduction}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the README has no line starting '${introduction}'")
+  endif()
+  string(SUBSTRING "${readme}" ${at} -1 readme)
+  string(REGEX MATCH "\n\n(    [^\n]+\n)+" block "${readme}")
+  string(REPLACE "~/.local" "${PREFIX}" block "${block}")
+  string(REPLACE "build/release" "${BUILD_DIR}" block "${block}")
+  run(sh -ec "${block}")
+endfunction()
+
+run_readme_commands("install of your own, update them yourself")
 file(STRINGS ${PREFIX}/share/mime/globs2 globs REGEX "application/x-zarn")
 list(SORT globs)
-expect_equal("${globs}" "50:application/x-zarn-map:*.map;50:application/x-zarn-tile-descriptor:*.td" "MIME globs")
+expect_equal("${globs}" "20:application/x-zarn-map:*.map;50:application/x-zarn-tile-descriptor:*.td" "MIME globs")
+file(STRINGS ${PREFIX}/share/applications/mimeinfo.cache handlers REGEX "^application/x-zarn")
+list(SORT handlers)
+expect_equal("${handlers}" "application/x-zarn-map=org.zarn.MapEditor.desktop;;application/x-zarn-tile-descriptor=org.zarn.MapEditor.desktop;"
+             "the applications for the file types")
+
+# Taken away, the install leaves only the folders and the databases the desktop's tools keep.
+run_readme_commands("To take such an install away")
+file(GLOB_RECURSE left RELATIVE ${PREFIX} ${PREFIX}/bin/* ${PREFIX}/libexec/* ${PREFIX}/share/* ${PREFIX}/lib/*)
+list(FILTER left EXCLUDE REGEX "^share/mime/[^/]+$|^share/mime/[^/]+/.+\\.xml$|^share/applications/mimeinfo.cache$")
+expect_equal("${left}" "" "files left after the README's uninstall")
+file(STRINGS ${PREFIX}/share/mime/globs2 globs REGEX "application/x-zarn")
+expect_equal("${globs}" "" "MIME globs after the README's uninstall")

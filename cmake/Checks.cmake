@@ -27,12 +27,16 @@ foreach(page ${ZARN_MAN_PAGES})
   add_test(NAME man_page_${name}_formats
            COMMAND sh -c "out=$(MANWIDTH=80 man --warnings -l \"$1\" 2>&1 >/dev/null); echo \"$out\"; [ -z \"$out\" ]"
                    sh ${page})
+  add_test(NAME man_page_${name}_shows_its_lines
+           COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DLINES=${PROJECT_SOURCE_DIR}/tests/manpage/${name}.lines
+                   -P ${CMAKE_CURRENT_LIST_DIR}/CheckManPage.cmake)
 endforeach()
 
 # An install into a fresh prefix: the listing, and the installed programs at work.
 add_test(NAME install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
-                 -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
+                 -DVERSION=${PROJECT_VERSION} -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                 -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
 
 # The icon's redrawing, on its own.
 if(TARGET test_icons)

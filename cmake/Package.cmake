@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zarn-map-editor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Zarn Map Editor developers <zarn-map-editor@example.org>")
+set(CPACK_PACKAGE_CONTACT "${ZARN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile map editor with a command-line companion")
 # The lines after the summary; CPack indents them as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

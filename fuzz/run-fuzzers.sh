@@ -15,14 +15,15 @@ shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 seeds=$root/tests/fuzz
 
-# target  seed folder  longest input
+# target  seed folder  longest input  most memory (MB): the TMX reader promises bounds of its
+# own on entities and compressed layers, so it gets less room
 table=(
-  "map_file        map_file         65536"
-  "tile_descriptor tile_descriptor  4096"
-  "tile_bitmap     bitmap           65536"
-  "picture_script  picture_script   4096"
-  "bitmap_file     bitmap           65536"
-  "tmx_file        ../data/tiled    65536"
+  "map_file        map_file         65536  2048"
+  "tile_descriptor tile_descriptor  4096   2048"
+  "tile_bitmap     bitmap           65536  2048"
+  "picture_script  picture_script   4096   2048"
+  "bitmap_file     bitmap           65536  2048"
+  "tmx_file        ../data/tiled    65536  512"
 )
 
 export ASAN_OPTIONS=abort_on_error=0:detect_leaks=1
@@ -32,11 +33,11 @@ export QT_QPA_PLATFORM=offscreen
 mkdir -p "$build/logs" "$build/artifacts"
 declare -A pids
 for row in "${table[@]}"; do
-  read -r target seed maxlen <<<"$row"
+  read -r target seed maxlen rss <<<"$row"
   if [ $# -gt 0 ] && [[ " $* " != *" $target "* ]]; then continue; fi
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$maxlen"
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb="$rss" -max_len="$maxlen"
            -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-")
   [ -f "$seeds/$target.dict" ] && options+=(-dict="$seeds/$target.dict")
   "$build/fuzz/fuzz_$target" "${options[@]}" "$corpus" "$seeds/$seed" >"$build/logs/$target.log" 2>&1 &

@@ -1,5 +1,5 @@
 // The TMX reader that zarnmap import uses, on a file holding the input. A map it takes has
-// sides a map file holds and exactly one tile id per cell; a map it refuses has one line
+// sides the editor takes and exactly one tile id per cell; a map it refuses has one line
 // saying why. Whatever the input claims, memory follows what the input really holds.
 #include <cstdint>
 #include <string>
@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(read == problem.empty(), "a refused map, and only a refused one, says why");
     fuzz::Require(problem.find('\n') == std::string::npos, "the reason is one line");
     if (!read) return 0;
-    fuzz::Require(map.width >= 1 && map.width <= 0xFFFF && map.height >= 1 && map.height <= 0xFFFF,
-                  "a map read has sides a map file holds");
+    fuzz::Require(map.width >= 1 && map.width <= 1024 && map.height >= 1 && map.height <= 1024,
+                  "a map read has sides the editor takes");
     fuzz::Require(map.ids.size() == static_cast<std::size_t>(map.width) * map.height,
                   "a map read has one tile id per cell");
     return 0;

@@ -50,10 +50,49 @@ TEST(HelpPage, TakesNameSynopsisSectionsAndEntriesFromTheHelp) {
               ".TP\n"
               "\\fBtool\\fR \\fBrun\\fR \\fIN\\fR\n"
               "Runs N times.\n"
-              ".PP\n"
+              ".IP\n"
               "Really.\n"
               ".PP\n"
               "Closing words.\n");
+}
+
+// A command's options, one of them on two lines, set in under the command; the text after
+// them is a paragraph of its own at the command's indent.
+TEST(HelpPage, SetsACommandsOptionsAsEntriesUnderIt) {
+    const CommandHelp commandHelp = [](const std::string& term) {
+        return term == "tool run N" ? "usage: tool run N\n"
+                                      "Runs N times.\n"
+                                      "  --limit N  stop at N (default 10,\n"
+                                      "             or 20 with --fast)\n"
+                                      "  --quiet    say nothing\n"
+                                      "Exits with 1 on failure.\n"
+                                    : "";
+    };
+    const std::string page = Page("usage: tool COMMAND\nSummary.\n\ncommands:\n  tool run N\n", commandHelp);
+    EXPECT_NE(page.find("\\fBtool\\fR \\fBrun\\fR \\fIN\\fR\n"
+                        "Runs N times.\n"
+                        ".RS\n"
+                        ".TP\n"
+                        "\\fB\\-\\-limit\\fR \\fIN\\fR\n"
+                        "stop at N (default 10, or 20 with \\-\\-fast)\n"
+                        ".TP\n"
+                        "\\fB\\-\\-quiet\\fR\n"
+                        "say nothing\n"
+                        ".RE\n"
+                        ".IP\n"
+                        "Exits with 1 on failure.\n"),
+              std::string::npos)
+        << page;
+}
+
+// Sections beyond the help follow it as they are; one with a table asks man for tbl.
+TEST(HelpPage, AppendsTheSectionsAndAsksForTblWhereTheyHoldATable) {
+    const std::string help = "usage: tool\nSummary.\n";
+    const std::string files = ".SH FILES\nSome.\n";
+    const std::string table = ".SH FILES\n.TS\nl l.\na\tb\n.TE\n";
+    EXPECT_TRUE(HelpPage(kHeader, help, {}, files).ends_with("Summary.\n" + files));
+    EXPECT_TRUE(HelpPage(kHeader, help, {}, files).starts_with(".TH "));
+    EXPECT_TRUE(HelpPage(kHeader, help, {}, table).starts_with("'\\\" t\n.TH "));
 }
 
 TEST(HelpPage, EscapesWhatRoffWouldReadAsMarkup) {

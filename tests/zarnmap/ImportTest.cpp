@@ -98,18 +98,6 @@ std::vector<std::uint8_t> Compress(const std::string& compression, const std::ve
     return out;
 }
 
-std::string Base64(const std::vector<std::uint8_t>& bytes) {
-    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t taken = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 3; ++k) group = group << 8 | (k < taken ? bytes[i + k] : 0);
-        for (std::size_t k = 0; k < 4; ++k) text += k <= taken ? kDigits[group >> (18 - 6 * k) & 63] : '=';
-    }
-    return text;
-}
-
 // Layer data in an encoding; `compression` empty for plain base64.
 std::string Binary(const std::string& compression, const std::vector<std::uint8_t>& bytes) {
     const std::string attribute = compression.empty() ? "" : " compression=\"" + compression + "\"";
@@ -184,6 +172,21 @@ TEST(ZarnmapImport, TmxThenImportGivesBackTheSameMapFile) {
     }
 }
 
+// A picture that two lines of the descriptor name is two tile sets, each numbered as its line.
+TEST(ZarnmapImport, APictureNamedTwiceKeepsBothNumberings) {
+    TempFolder folder;
+    WriteBmp24(folder.Path("t.bmp"), 32, 32, [](int x, int y) { return static_cast<std::uint32_t>(x * 8 << 8 | y * 8); });
+    WriteText(folder.Path("twice.td"), "PictureCount = 2\nPicture[0] = t.bmp\nPicture[1] = t.bmp\n");
+    WriteMap(folder.Path("map.map"), 2, 1, {{0, 0}, {1, 0}});
+    ASSERT_EQ(RunZarnmapIn(folder.Path(), {"tmx", "twice.td", "map.map", "map.tmx"}).status, 0);
+    const std::string tmx = ReadText(folder.Path("map.tmx"));
+    EXPECT_NE(tmx.find("<tileset firstgid=\"1\""), std::string::npos);
+    EXPECT_NE(tmx.find("<tileset firstgid=\"2\""), std::string::npos);
+    const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"import", "twice.td", "map.tmx", "back.map"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(folder.Path("back.map")), ReadBytes(folder.Path("map.map")));
+}
+
 // A TMX file holds no extra values, and tmx writes every index that names no tile as 0.
 TEST(ZarnmapImport, ExtrasAndOtherEmptyIndicesComeBackAsTmxWritesThem) {
     TempFolder folder;
@@ -241,9 +244,8 @@ TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
          "@: the map's tiles are 16 x 16 pixels; only 32 x 32 tiles import"},
         {Tmx(tiles + Layer(Csv(kIds)), 5, 3, mapOf + " infinite=\"1\""),
          "@: the map is infinite; only maps of a fixed size import"},
-        {Tmx(tiles + Layer(Csv(kIds)), 0, 3), "@: the map is 0 x 3 cells; a map file holds 1 to 65535 cells a side"},
-        {Tmx(tiles + Layer(Csv(kIds)), 5, 65536),
-         "@: the map is 5 x 65536 cells; a map file holds 1 to 65535 cells a side"},
+        {Tmx(tiles + Layer(Csv(kIds)), 0, 3), "@: the map is 0 x 3 cells; the editor takes 1 to 1024 cells a side"},
+        {Tmx(tiles + Layer(Csv(kIds)), 5, 1025), "@: the map is 5 x 1025 cells; the editor takes 1 to 1024 cells a side"},
         {Tmx(tiles + Layer(Csv(kIds)) + Layer(Csv(kIds), "Top")),
          "@: the map has more than one tile layer ('Ground' and 'Top'); only one imports"},
         {Tmx(tiles + Layer(Csv(kIds)) + "<objectgroup id=\"2\" name=\"Things\"/>"),
@@ -298,7 +300,7 @@ TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
         {Tmx(TileSetA() + "<tileset source=\"b.tsx\"/>" + Layer(Csv(kIds))), "@: a tile set has no firstgid of 1 or more"},
         {Tmx(tiles + Layer(Csv(kIds)), 5, 3, "orientation=\"orthogonal\" tilewidth=\"wide\" tileheight=\"32\""),
          "@: <map> has tilewidth=\"wide\", not a whole number"},
-        {Tmx(tiles + "<layer name=\"Open\">"), "@: not a TMX file: line 4, column 6: Opening and ending tag mismatch."},
+        {Tmx(tiles + "<layer name=\"Open\">"), "@: not a TMX file: line 4, column 3: mismatched tag"},
         {"<tileset/>", "@: not a TMX file: its root element is <tileset>"},
         {Tmx(kIds), "zarnmap: no/such/out.map: cannot be written: No such file or directory", {}, "no/such/out.map"},
         {Tmx(kIds), "zarnmap: /dev/full: cannot be written: No space left on device", {}, "/dev/full"},

@@ -137,3 +137,15 @@ std::vector<cMapCell> FixtureCells() { return {{0, 0}, {1, 0}, {2, 5}, {3, 0}, {
 void WriteFixtureMap(const TempFolder& folder) {
     WriteMap(folder.Path("map.map"), kFixtureMapWidth, kFixtureMapHeight, FixtureCells());
 }
+
+std::string Base64(const std::vector<std::uint8_t>& bytes) {
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t taken = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k) group = group << 8 | (k < taken ? bytes[i + k] : 0);
+        for (std::size_t k = 0; k < 4; ++k) text += k <= taken ? kDigits[group >> (18 - 6 * k) & 63] : '=';
+    }
+    return text;
+}

@@ -29,6 +29,8 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
 bool FileExists(const std::string& path);
+// The bytes in base64, without line breaks.
+std::string Base64(const std::vector<std::uint8_t>& bytes);
 
 // The .map file of a width x height map with the cells given row by row.
 void WriteMap(const std::string& path, int width, int height, const std::vector<cMapCell>& cells);

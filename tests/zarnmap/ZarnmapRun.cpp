@@ -1,6 +1,7 @@
 #include "ZarnmapRun.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,7 +49,7 @@ ZarnmapResult RunZarnmapIn(const std::string& folder, const std::vector<std::str
 }
 
 ZarnmapResult RunProgramIn(const std::string& program, const std::string& folder,
-                           const std::vector<std::string>& arguments) {
+                           const std::vector<std::string>& arguments, unsigned long long addressSpace) {
     CaptureFile out, err;
     std::vector<char*> argv = {const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -56,6 +57,8 @@ ZarnmapResult RunProgramIn(const std::string& program, const std::string& folder
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(folder.c_str()) != 0) _exit(127);
+        const rlimit limit = {addressSpace, addressSpace};
+        if (addressSpace != 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
         dup2(out.Fd(), STDOUT_FILENO);
         dup2(err.Fd(), STDERR_FILENO);
         execv(program.c_str(), argv.data());
@@ -63,7 +66,9 @@ ZarnmapResult RunProgramIn(const std::string& program, const std::string& folder
     }
     ZarnmapResult result;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    rusage usage = {};
+    if (child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    result.peakKiB = usage.ru_maxrss;
     result.out = out.Read();
     result.err = err.Read();
     return result;

@@ -59,46 +59,78 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The paragraphs of `lines` from `first` on, each but the first opened by .PP; the first too
-// when `breakFirst` (after a section's entries).
+// An indented block's entries: "  TERM  text" or "  TERM" alone starts one, a line indented
+// further goes on with the text before it.
+struct Entry {
+    std::string term;
+    std::string text;
+};
+
+std::vector<Entry> Entries(const std::vector<std::string>& lines, std::size_t& i) {
+    static const std::regex termAndText("  (\\S.*?)  +(\\S.*)");
+    std::vector<Entry> entries;
+    for (; i < lines.size() && lines[i].starts_with("  "); ++i) {
+        const std::string& line = lines[i];
+        std::smatch match;
+        if (std::regex_match(line, match, termAndText)) {
+            entries.push_back({match[1], match[2]});
+        } else if (line[2] != ' ' || entries.empty()) {
+            entries.push_back({line.substr(line.find_first_not_of(' ')), ""});
+        } else {
+            std::string& text = entries.back().text;
+            text += (text.empty() ? "" : " ") + line.substr(line.find_first_not_of(' '));
+        }
+    }
+    return entries;
+}
+
+void WriteEntries(std::ostringstream& page, const std::vector<Entry>& entries, const CommandHelp& commandHelp);
+
+// The paragraphs of `lines` from `first` on, each but the first opened by `paragraph` (.PP,
+// or .IP inside an entry, which keeps the entry's indent); the first too when `breakFirst`
+// (after a section's entries). An indented block is a list of entries, set in by one step.
 void WriteParagraphs(std::ostringstream& page, const std::vector<std::string>& lines, std::size_t first,
-                     bool breakFirst) {
+                     bool breakFirst, const char* paragraph, const CommandHelp& commandHelp) {
     bool inParagraph = false;
     bool breakNext = breakFirst;
-    for (std::size_t i = first; i < lines.size(); ++i) {
+    for (std::size_t i = first; i < lines.size();) {
         if (lines[i].empty()) {
             if (inParagraph) breakNext = true;
             inParagraph = false;
+            ++i;
             continue;
         }
-        if (!inParagraph && breakNext) page << ".PP\n";
+        if (lines[i].starts_with("  ")) {
+            page << ".RS\n";
+            WriteEntries(page, Entries(lines, i), commandHelp);
+            page << ".RE\n";
+            inParagraph = false;
+            breakNext = true;
+            continue;
+        }
+        if (!inParagraph && breakNext) page << paragraph << '\n';
         inParagraph = true;
         breakNext = false;
-        page << Escape(lines[i]) << '\n';
+        page << Escape(lines[i++]) << '\n';
     }
 }
 
-void WriteEntry(std::ostringstream& page, const std::string& entry, const CommandHelp& commandHelp) {
-    static const std::regex termAndText("  (\\S.*?)  +(\\S.*)");
-    std::smatch match;
-    std::string term = entry.substr(2);
-    std::string text;
-    if (std::regex_match(entry, match, termAndText)) {
-        term = match[1];
-        text = match[2];
+void WriteEntries(std::ostringstream& page, const std::vector<Entry>& entries, const CommandHelp& commandHelp) {
+    for (const Entry& entry : entries) {
+        page << ".TP\n" << FormatSynopsis(entry.term) << '\n';
+        if (!entry.text.empty()) {
+            page << Escape(entry.text) << '\n';
+            continue;
+        }
+        // A command's own help, less its usage line, which the term already shows.
+        WriteParagraphs(page, Lines(commandHelp(entry.term)), 1, false, ".IP", commandHelp);
     }
-    page << ".TP\n" << FormatSynopsis(term) << '\n';
-    if (!text.empty()) {
-        page << Escape(text) << '\n';
-        return;
-    }
-    // A command's own help, less its usage line, which the term already shows.
-    WriteParagraphs(page, Lines(commandHelp(term)), 1, false);
 }
 
 }  // namespace
 
-std::string HelpPage(const PageHeader& header, const std::string& help, const CommandHelp& commandHelp) {
+std::string HelpPage(const PageHeader& header, const std::string& help, const CommandHelp& commandHelp,
+                     const std::string& sections) {
     const std::vector<std::string> lines = Lines(help);
     const std::string usage = lines.empty() ? "" : lines[0];
     const std::string prefix = "usage: " + header.name;
@@ -106,6 +138,8 @@ std::string HelpPage(const PageHeader& header, const std::string& help, const Co
     if (!summary.empty() && summary.back() == '.') summary.pop_back();
 
     std::ostringstream page;
+    // man runs tbl over a page only when its first line asks for it.
+    if (sections.starts_with(".TS\n") || sections.find("\n.TS\n") != std::string::npos) page << "'\\\" t\n";
     page << ".TH " << Upper(header.name) << " 1 " << header.date << " \"" << Escape(header.version)
          << "\" \"User Commands\"\n"
          << ".SH NAME\n" << Escape(header.name) << " \\- " << Escape(summary) << '\n'
@@ -120,12 +154,14 @@ std::string HelpPage(const PageHeader& header, const std::string& help, const Co
             text.push_back(lines[i++]);
             continue;
         }
-        WriteParagraphs(page, text, 0, afterSection);
+        WriteParagraphs(page, text, 0, afterSection, ".PP", commandHelp);
         text.clear();
         page << ".SH " << Upper(lines[i].substr(0, lines[i].size() - 1)) << '\n';
-        for (++i; i < lines.size() && lines[i].starts_with("  "); ++i) WriteEntry(page, lines[i], commandHelp);
+        ++i;
+        WriteEntries(page, Entries(lines, i), commandHelp);
         afterSection = true;
     }
-    WriteParagraphs(page, text, 0, afterSection);
+    WriteParagraphs(page, text, 0, afterSection, ".PP", commandHelp);
+    page << sections;
     return page.str();
 }

@@ -1,6 +1,7 @@
 // Writes a program's manual page from its --help and --version output:
-//   manpage OUT.1 PROGRAM NAME DATE
-// Entries of the help that name one of the program's commands get that command's --help.
+//   manpage OUT.1 PROGRAM NAME DATE [SECTIONS.man ...]
+// Entries of the help that name one of the program's commands get that command's --help; the
+// SECTIONS files (man(7) markup) follow, in the order given.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,11 +38,23 @@ bool RunProgram(const std::string& program, const std::vector<std::string>& argu
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The files' text one after the other, or false when one cannot be read.
+bool ReadFiles(char** names, int count, std::string& text) {
+    for (int i = 0; i < count; ++i) {
+        std::ifstream file(names[i], std::ios::binary);
+        std::ostringstream content;
+        content << file.rdbuf();
+        if (!file) return false;
+        text += content.str();
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fputs("usage: manpage OUT.1 PROGRAM NAME DATE\n", stderr);
+    if (argc < 5) {
+        std::fputs("usage: manpage OUT.1 PROGRAM NAME DATE [SECTIONS.man ...]\n", stderr);
         return 2;
     }
     const std::string out = argv[1], program = argv[2];
@@ -52,6 +65,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     header.version = header.version.substr(0, header.version.find('\n'));
+    std::string sections;
+    if (!ReadFiles(argv + 5, argc - 5, sections)) {
+        std::fputs("manpage: a SECTIONS file cannot be read\n", stderr);
+        return 1;
+    }
     const CommandHelp commandHelp = [&](const std::string& term) {
         std::istringstream words(term);
         std::string name, command, text;
@@ -60,7 +78,7 @@ int main(int argc, char** argv) {
         return text;
     };
     std::ofstream page(out, std::ios::binary);
-    page << HelpPage(header, help, commandHelp);
+    page << HelpPage(header, help, commandHelp, sections);
     page.close();
     if (page) return 0;
     std::fprintf(stderr, "manpage: %s cannot be written\n", out.c_str());

@@ -1,6 +1,7 @@
 #include "Tool/support/cFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,14 @@ int SeekOrigin(int origin) {
     case 1: return SEEK_CUR;
     case 2: return SEEK_END;
     default: return -1;
+    }
+}
+
+// Until a writer has opened the pipe and written or closed it; a reader opened without waiting
+// would otherwise see the end of the data before any came.
+void WaitForWriter(int descriptor) {
+    pollfd ready = {descriptor, POLLIN, 0};
+    while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
     }
 }
 
@@ -117,15 +126,14 @@ std::FILE* OpenToRead(const char* path, bool pipes, std::string& reason) {
         close(descriptor);
         return nullptr;
     }
-    std::FILE* stream = nullptr;
-    if (S_ISFIFO(status.st_mode)) {
+    // A pipe keeps the end opened here: closing it and opening again would drop what a writer
+    // that came in between wrote. Reads wait for the first writer, not only for data.
+    if (S_ISFIFO(status.st_mode)) WaitForWriter(descriptor);
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = fdopen(descriptor, "rb");
+    if (!stream) {
+        reason = reasons::CannotOpen(errno);
         close(descriptor);
-        stream = std::fopen(path, "rb");
-    } else {
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-        stream = fdopen(descriptor, "rb");
-        if (!stream) close(descriptor);
     }
-    if (!stream) reason = reasons::CannotOpen(errno);
     return stream;
 }

@@ -1,5 +1,9 @@
 #include "MapFileSave.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +14,23 @@
 
 namespace {
 
-std::string Reason(int error) { return error != 0 ? SystemError(error) : "the file took fewer bytes than the map holds"; }
+std::string Reason(int error) {
+    if (error == ENXIO) return "a named pipe that nothing reads";
+    return error != 0 ? SystemError(error) : "the file took fewer bytes than the map holds";
+}
+
+// A named pipe is written only while something reads it: opened without waiting, it fails at
+// once (ENXIO) when nothing does, where an ordinary open would wait for ever.
+bool Open(cFile& file, const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) return file.Open(2);
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (file.Adopt(fd, 2)) return true;
+    close(fd);
+    return false;
+}
 
 }  // namespace
 
@@ -19,7 +39,7 @@ bool SaveMapFile(const std::string& path, const cTileMap& map, std::string& prob
     cFile file;
     file.SetPath(path.c_str());
     errno = 0;
-    if (!file.Open(2)) {
+    if (!Open(file, path)) {
         problem = path + ": cannot be written: " + Reason(errno);
         return false;
     }

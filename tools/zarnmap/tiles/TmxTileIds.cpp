@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "Report.h"
 
@@ -21,20 +22,30 @@ struct IdRange {
     std::string name;
 };
 
-std::string Quoted(const std::string& name) { return "tile set '" + OneLine(name) + "'"; }
+std::string Quoted(const std::string& name) { return "tile set '" + name + "'"; }
 
-const TileSheet* FindSheet(const std::string& image, const std::vector<TileSheet>& sheets) {
+// How many tile sets have taken a line of the descriptor naming a picture, by the first such
+// line.
+using TakenLines = std::map<const TileSheet*, std::size_t>;
+
+// The sheet of a tile set's image. A picture the descriptor names on several lines is one tile
+// set for each: the tile sets showing it take those lines in order, and any past them the
+// first.
+const TileSheet* FindSheet(const std::string& image, const std::vector<TileSheet>& sheets, TakenLines& taken) {
+    std::vector<const TileSheet*> lines;
     for (const TileSheet& sheet : sheets) {
         std::error_code error;
-        if (fs::equivalent(image, sheet.path, error)) return &sheet;
+        if (fs::equivalent(image, sheet.path, error)) lines.push_back(&sheet);
     }
-    return nullptr;
+    if (lines.empty()) return nullptr;
+    std::size_t& count = taken[lines.front()];
+    return count < lines.size() ? lines[count++] : lines.front();
 }
 
 bool MatchTileSet(const TmxTileSet& tileSet, const std::vector<TileSheet>& sheets, const std::string& descriptorPath,
-                  IdRange& range, std::string& problem) {
+                  TakenLines& taken, IdRange& range, std::string& problem) {
     const std::string name = Quoted(tileSet.name);
-    const TileSheet* sheet = tileSet.imageSource.empty() ? nullptr : FindSheet(tileSet.image, sheets);
+    const TileSheet* sheet = tileSet.imageSource.empty() ? nullptr : FindSheet(tileSet.image, sheets, taken);
     if (tileSet.imageSource.empty())
         problem = name + " is not cut from one picture; import takes tile sets cut from the pictures of " +
                   descriptorPath;
@@ -44,7 +55,7 @@ bool MatchTileSet(const TmxTileSet& tileSet, const std::vector<TileSheet>& sheet
     else if (tileSet.margin != 0 || tileSet.spacing != 0)
         problem = name + " has a margin or spacing around its tiles; import takes tiles cut edge to edge";
     else if (sheet == nullptr)
-        problem = name + " shows " + OneLine(tileSet.imageSource) + ", which is not a picture of " + descriptorPath +
+        problem = name + " shows " + Excerpt(tileSet.imageSource) + ", which is not a picture of " + descriptorPath +
                   " with 32 x 32 tiles";
     else if (tileSet.columns != -1 && tileSet.columns != sheet->columns)
         problem = name + " has " + std::to_string(tileSet.columns) + " columns, its picture " +
@@ -54,15 +65,20 @@ bool MatchTileSet(const TmxTileSet& tileSet, const std::vector<TileSheet>& sheet
     return problem.empty();
 }
 
+// The tile sets are matched in the order of their first ids, the order of the descriptor's
+// numbering.
 bool MatchTileSets(const TmxMap& tmx, const std::vector<TileSheet>& sheets, const std::string& descriptorPath,
                    std::vector<IdRange>& ranges, std::string& problem) {
-    for (const TmxTileSet& tileSet : tmx.tileSets) {
+    std::vector<const TmxTileSet*> tileSets;
+    for (const TmxTileSet& tileSet : tmx.tileSets) tileSets.push_back(&tileSet);
+    std::stable_sort(tileSets.begin(), tileSets.end(),
+                     [](const TmxTileSet* a, const TmxTileSet* b) { return a->firstId < b->firstId; });
+    TakenLines taken;
+    for (const TmxTileSet* tileSet : tileSets) {
         IdRange range;
-        if (!MatchTileSet(tileSet, sheets, descriptorPath, range, problem)) return false;
+        if (!MatchTileSet(*tileSet, sheets, descriptorPath, taken, range, problem)) return false;
         ranges.push_back(range);
     }
-    std::stable_sort(ranges.begin(), ranges.end(),
-                     [](const IdRange& a, const IdRange& b) { return a.firstId < b.firstId; });
     return true;
 }
 

@@ -4,12 +4,13 @@
 #include <zstd.h>
 
 #include <QByteArray>
-#include <QString>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <memory>
+
+#include "Report.h"
 
 static_assert(std::endian::native == std::endian::little, "the layer's little-endian ids are read in place");
 
@@ -24,12 +25,14 @@ std::string MoreThanCells(std::size_t cellCount) {
     return "the layer holds more tiles than the map's " + std::to_string(cellCount) + " cells";
 }
 
-bool ParseCsv(QStringView text, std::size_t cellCount, std::vector<std::uint32_t>& ids, std::string& problem) {
-    ids.reserve(std::min(cellCount, static_cast<std::size_t>(text.size()) / 2 + 1));
-    const char16_t* next = text.utf16();
-    const char16_t* const end = next + text.size();
+bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+bool ParseCsv(std::string_view text, std::size_t cellCount, std::vector<std::uint32_t>& ids, std::string& problem) {
+    ids.reserve(std::min(cellCount, text.size() / 2 + 1));
+    const char* next = text.data();
+    const char* const end = next + text.size();
     auto skipBlanks = [&] {
-        while (next != end && (*next == ' ' || *next == '\n' || *next == '\r' || *next == '\t')) ++next;
+        while (next != end && IsBlank(*next)) ++next;
     };
     skipBlanks();
     while (next != end) {
@@ -57,10 +60,12 @@ bool ParseCsv(QStringView text, std::size_t cellCount, std::vector<std::uint32_t
     return true;
 }
 
-// Base64 as Tiled writes it, with line breaks and blanks anywhere.
-bool DecodeBase64(QStringView text, QByteArray& bytes, std::string& problem) {
-    QByteArray base64 = text.toLatin1();
-    base64.removeIf([](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+// Base64 as Tiled writes it, with line breaks and blanks anywhere: the blanks go in place, so
+// that the text is held only once.
+void RemoveBlanks(std::string& text) { text.erase(std::remove_if(text.begin(), text.end(), IsBlank), text.end()); }
+
+bool DecodeBase64(const std::string& text, QByteArray& bytes, std::string& problem) {
+    const QByteArray base64 = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
     auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) {
         problem = "the layer's base64 data is damaged";
@@ -138,30 +143,37 @@ bool Unzstd(const QByteArray& input, std::size_t cellCount, std::vector<std::uin
 }
 
 // The ids of the base64 data's bytes, decompressed as `compression` says.
-bool Uncompress(QStringView compression, const QByteArray& input, std::size_t cellCount,
+bool Uncompress(std::string_view compression, const QByteArray& input, std::size_t cellCount,
                 std::vector<std::uint32_t>& ids, std::size_t& bytes, std::string& problem) {
     bool done = false;
-    if (compression.isEmpty()) {
+    if (compression.empty()) {
         bytes = static_cast<std::size_t>(input.size());
         ids.resize((bytes + kIdSize - 1) / kIdSize);
         if (bytes != 0) std::memcpy(ids.data(), input.data(), bytes);
         return true;
     }
-    if (compression == u"zlib" || compression == u"gzip")
-        done = Inflate(input, compression == u"gzip", cellCount, ids, bytes);
-    else if (compression == u"zstd")
+    if (compression == "zlib" || compression == "gzip")
+        done = Inflate(input, compression == "gzip", cellCount, ids, bytes);
+    else if (compression == "zstd")
         done = Unzstd(input, cellCount, ids, bytes);
     else {
-        problem = "the layer's data is compressed with '" + compression.toString().toStdString() +
+        problem = "the layer's data is compressed with '" + Excerpt(compression) +
                   "'; import knows zlib, gzip and zstd";
         return false;
     }
-    if (!done) problem = "the layer's " + compression.toString().toStdString() + " data is damaged";
+    if (!done) problem = "the layer's " + std::string(compression) + " data is damaged";
     return done;
 }
 
-bool DecodeBinary(QStringView compression, QStringView text, std::size_t cellCount, std::vector<std::uint32_t>& ids,
+bool DecodeBinary(std::string_view compression, std::string& text, std::size_t cellCount, std::vector<std::uint32_t>& ids,
                   std::string& problem) {
+    RemoveBlanks(text);
+    // Uncompressed ids longer than the cells are refused before they are decoded: every four
+    // characters give three bytes, the padded last four at least one.
+    if (compression.empty() && text.size() / 4 * 3 > cellCount * kIdSize + 2) {
+        problem = MoreThanCells(cellCount);
+        return false;
+    }
     QByteArray input;
     std::size_t bytes = 0;
     if (!DecodeBase64(text, input, problem) || !Uncompress(compression, input, cellCount, ids, bytes, problem))
@@ -185,18 +197,18 @@ std::string CountProblem(std::size_t idCount, std::size_t cellCount) {
            std::to_string(cellCount) + " cells";
 }
 
-bool DecodeLayerData(QStringView encoding, QStringView compression, QStringView text, std::size_t cellCount,
+bool DecodeLayerData(std::string_view encoding, std::string_view compression, std::string& text, std::size_t cellCount,
                      std::vector<std::uint32_t>& ids, std::string& problem) {
     ids.clear();
     bool decoded = false;
-    if (encoding == u"csv" && compression.isEmpty())
+    if (encoding == "csv" && compression.empty())
         decoded = ParseCsv(text, cellCount, ids, problem);
-    else if (encoding == u"base64")
+    else if (encoding == "base64")
         decoded = DecodeBinary(compression, text, cellCount, ids, problem);
-    else if (encoding == u"csv")
+    else if (encoding == "csv")
         problem = "the layer's CSV data names a compression, which CSV never has";
     else
-        problem = "the layer's data has the encoding '" + encoding.toString().toStdString() +
+        problem = "the layer's data has the encoding '" + Excerpt(encoding) +
                   "'; import knows csv and base64";
     if (!decoded) return false;
     if (ids.size() == cellCount) return true;

@@ -1,250 +1,287 @@
 #include "TmxReader.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
-
-#include <cerrno>
+#include <charconv>
 #include <filesystem>
-#include <functional>
 
 #include "Report.h"
-#include "Tool/support/LoadReasons.h"
-#include "Tool/support/cFile.h"
 #include "TmxLayerData.h"
+#include "Tool/map/cTileMap.h"
+#include "XmlFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kTileSide = 32;
-constexpr int kMaxSide = 0xFFFF;
+constexpr int kMaxSide = cTileMap::MaxSide;
 
-std::string Std(QStringView text) { return text.toString().toStdString(); }
+// The text of a layer's data never needs more than this for each cell (ten digits, a comma and
+// room for blanks in CSV, more than base64 takes for four bytes), with room for blanks around
+// it and a compressed stream's headers.
+constexpr std::size_t kTextPerCell = 16;
+constexpr std::size_t kTextMargin = 64 << 10;
 
-// Stops the reading with a line of import's own; false, for the caller to return.
-bool Refuse(QXmlStreamReader& xml, const std::string& line) {
-    xml.raiseError(QString::fromStdString(line));
+// A number as the whole of an attribute's value, blanks around it allowed.
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// A number attribute of `element`, `value` kept when it is not there; false, with the line in
+// `problem`, for anything else.
+template <typename Number>
+bool NumberAttribute(const XmlAttributes& attributes, const char* element, const char* attribute, const char* wanted,
+                     Number& value, std::string& problem) {
+    const std::optional<std::string_view> text = attributes.Find(attribute);
+    if (!text || ParseNumber(*text, value)) return true;
+    problem = std::string("<") + element + "> has " + attribute + "=\"" + Excerpt(*text) + "\", not " + wanted;
     return false;
 }
 
-// What stopped the reading: import's own line, or where the XML went wrong.
-std::string Problem(const QXmlStreamReader& xml, const char* kind) {
-    if (xml.error() == QXmlStreamReader::CustomError) return xml.errorString().toStdString();
-    return std::string("not a ") + kind + " file: line " + std::to_string(xml.lineNumber()) + ", column " +
-           std::to_string(xml.columnNumber()) + ": " + xml.errorString().toStdString();
+bool IntAttribute(const XmlAttributes& attributes, const char* element, const char* attribute, int& value,
+                  std::string& problem) {
+    return NumberAttribute(attributes, element, attribute, "a whole number", value, problem);
 }
 
-// An XML file opened by its path's own bytes; a pipe serves as well as a file.
-// The TMX file is opened as the editor's loaders open files, with their reasons.
-bool OpenXml(const std::string& path, QFile& file, std::string& problem) {
-    std::FILE* stream = OpenToRead(path.c_str(), true, problem);
-    if (!stream) return false;
-    if (file.open(stream, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
-    problem = reasons::CannotRead(errno);
-    std::fclose(stream);
-    return false;
+bool IdAttribute(const XmlAttributes& attributes, const char* element, const char* attribute, std::uint32_t& id,
+                 std::string& problem) {
+    id = 0;
+    return NumberAttribute(attributes, element, attribute, "a tile id", id, problem);
 }
 
-// The line for an attribute whose value is not what it must be.
-std::string BadAttribute(const QXmlStreamReader& xml, const char* attribute, const char* wanted) {
-    std::string line = "<";
-    line += Std(xml.name());
-    line += "> has ";
-    line += attribute;
-    line += "=\"";
-    line += Std(xml.attributes().value(QLatin1String(attribute)));
-    line += "\", not ";
-    line += wanted;
-    return line;
+bool ReadTileSetAttributes(const XmlAttributes& attributes, TmxTileSet& tileSet, std::string& problem) {
+    tileSet.name = Excerpt(attributes.Value("name"));
+    return IntAttribute(attributes, "tileset", "tilewidth", tileSet.tileWidth, problem) &&
+           IntAttribute(attributes, "tileset", "tileheight", tileSet.tileHeight, problem) &&
+           IntAttribute(attributes, "tileset", "margin", tileSet.margin, problem) &&
+           IntAttribute(attributes, "tileset", "spacing", tileSet.spacing, problem) &&
+           IntAttribute(attributes, "tileset", "columns", tileSet.columns, problem);
 }
 
-// A whole-number attribute, `fallback` when it is not there; refuses anything else.
-bool IntAttribute(QXmlStreamReader& xml, const char* attribute, int fallback, int& value) {
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const QLatin1String name(attribute);
-    value = fallback;
-    if (!attributes.hasAttribute(name)) return true;
-    bool whole = false;
-    value = attributes.value(name).toInt(&whole);
-    return whole || Refuse(xml, BadAttribute(xml, attribute, "a whole number"));
+// The first <image> of a tile set names its picture; tiles with images of their own make no
+// single image.
+void TakeImage(const XmlAttributes& attributes, const fs::path& folder, TmxTileSet& tileSet) {
+    if (!tileSet.imageSource.empty()) return;
+    tileSet.imageSource = attributes.Value("source");
+    if (!tileSet.imageSource.empty()) tileSet.image = (folder / tileSet.imageSource).string();
 }
 
-bool IdAttribute(QXmlStreamReader& xml, const char* attribute, std::uint32_t& id) {
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const QLatin1String name(attribute);
-    bool whole = true;
-    id = attributes.hasAttribute(name) ? attributes.value(name).toUInt(&whole) : 0;
-    return whole || Refuse(xml, BadAttribute(xml, attribute, "a tile id"));
-}
+// A .tsx file: its <tileset> and that element's <image>.
+class TileSetReading final : public XmlHandler {
+public:
+    TileSetReading(const fs::path& folder, TmxTileSet& tileSet) : m_Folder(folder), m_TileSet(tileSet) {}
 
-// The <image> of a tile set; tiles with images of their own make no single image.
-bool ReadTileSetContent(QXmlStreamReader& xml, const fs::path& folder, TmxTileSet& tileSet) {
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"image" && tileSet.imageSource.empty()) {
-            tileSet.imageSource = Std(xml.attributes().value("source"));
-            if (!tileSet.imageSource.empty()) tileSet.image = (folder / tileSet.imageSource).string();
-        }
-        xml.skipCurrentElement();
+    bool Start(std::string_view element, const XmlAttributes& attributes) override {
+        const int depth = m_Depth++;
+        if (depth == 0) return ReadTileSetAttributes(attributes, m_TileSet, problem);
+        if (depth == 1 && element == "image") TakeImage(attributes, m_Folder, m_TileSet);
+        return true;
     }
-    return !xml.hasError();
-}
-
-bool ReadTileSetElement(QXmlStreamReader& xml, const fs::path& folder, TmxTileSet& tileSet) {
-    tileSet.name = Std(xml.attributes().value("name"));
-    return IntAttribute(xml, "tilewidth", 0, tileSet.tileWidth) &&
-           IntAttribute(xml, "tileheight", 0, tileSet.tileHeight) && IntAttribute(xml, "margin", 0, tileSet.margin) &&
-           IntAttribute(xml, "spacing", 0, tileSet.spacing) && IntAttribute(xml, "columns", -1, tileSet.columns) &&
-           ReadTileSetContent(xml, folder, tileSet);
-}
-
-// Reads the XML file whose root element is `root`, handing that element to `read`; `kind`
-// names the file in the line for a file that is not one.
-bool ReadDocument(const std::string& path, const char* root, const char* kind,
-                  const std::function<bool(QXmlStreamReader&)>& read, std::string& problem) {
-    QFile file;
-    if (!OpenXml(path, file, problem)) return false;
-    QXmlStreamReader xml(&file);
-    if (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String(root))
-            Refuse(xml, std::string("not a ") + kind + " file: its root element is <" + Std(xml.name()) + ">");
-        else
-            read(xml);
+    bool End() override {
+        --m_Depth;
+        return true;
     }
-    if (!xml.hasError()) return true;
-    problem = OneLine(Problem(xml, kind));
-    return false;
-}
+    bool Text(std::string_view) override { return true; }
 
-// A tile set in a .tsx file of its own, whose image path is taken from that file's folder.
+private:
+    fs::path m_Folder;
+    TmxTileSet& m_TileSet;
+    int m_Depth = 0;
+};
+
+// A tile set in a .tsx file of its own, whose image path is taken from that file's folder. It is
+// opened as the editor's loaders open files: a regular file only.
 bool ReadTileSetFile(const std::string& path, TmxTileSet& tileSet, std::string& problem) {
-    const fs::path folder = fs::path(path).parent_path();
-    return ReadDocument(
-        path, "tileset", "tile set", [&](QXmlStreamReader& xml) { return ReadTileSetElement(xml, folder, tileSet); },
-        problem);
+    TileSetReading reading(fs::path(path).parent_path(), tileSet);
+    return ReadXmlFile(path, false, "tileset", "tile set", reading, problem);
 }
 
-bool ReadTileSet(QXmlStreamReader& xml, const fs::path& folder, std::vector<TmxTileSet>& tileSets) {
-    TmxTileSet tileSet;
-    if (!IdAttribute(xml, "firstgid", tileSet.firstId)) return false;
-    if (tileSet.firstId == 0) return Refuse(xml, "a tile set has no firstgid of 1 or more");
-    const std::string source = Std(xml.attributes().value("source"));
-    if (source.empty()) {
-        if (!ReadTileSetElement(xml, folder, tileSet)) return false;
-    } else {
-        std::string problem;
-        if (!ReadTileSetFile((folder / source).string(), tileSet, problem))
-            return Refuse(xml, "tile set file " + source + ": " + problem);
-        xml.skipCurrentElement();
-    }
-    tileSets.push_back(tileSet);
-    return true;
-}
-
-// Ids written as <tile gid="..."/> elements, one per cell.
-bool ReadTileElements(QXmlStreamReader& xml, std::size_t cellCount, std::vector<std::uint32_t>& ids) {
-    while (xml.readNextStartElement()) {
-        std::uint32_t id = 0;
-        if (xml.name() != u"tile") return Refuse(xml, "the layer's data holds <" + Std(xml.name()) + ">");
-        if (!IdAttribute(xml, "gid", id)) return false;
-        if (ids.size() == cellCount)
-            return Refuse(xml, "the layer holds more tiles than the map's " + std::to_string(cellCount) + " cells");
-        ids.push_back(id);
-        xml.skipCurrentElement();
-    }
-    if (xml.hasError()) return false;
-    return ids.size() == cellCount || Refuse(xml, CountProblem(ids.size(), cellCount));
-}
-
-bool ReadData(QXmlStreamReader& xml, TmxMap& map) {
-    const std::size_t cellCount = static_cast<std::size_t>(map.width) * map.height;
-    const QString encoding = xml.attributes().value("encoding").toString();
-    const QString compression = xml.attributes().value("compression").toString();
-    if (encoding.isEmpty() && compression.isEmpty()) return ReadTileElements(xml, cellCount, map.ids);
-    const QString text = xml.readElementText();
-    if (xml.hasError()) return false;
-    std::string problem;
-    return DecodeLayerData(encoding, compression, text, cellCount, map.ids, problem) || Refuse(xml, problem);
-}
-
-bool ReadLayer(QXmlStreamReader& xml, TmxMap& map) {
-    const std::string name = Std(xml.attributes().value("name"));
-    int width = 0;
-    int height = 0;
-    if (!IntAttribute(xml, "width", map.width, width) || !IntAttribute(xml, "height", map.height, height)) return false;
-    if (width != map.width || height != map.height)
-        return Refuse(xml, "the layer '" + name + "' is " + std::to_string(width) + " x " + std::to_string(height) +
-                               " cells, the map " + std::to_string(map.width) + " x " + std::to_string(map.height));
-    bool haveData = false;
-    while (xml.readNextStartElement()) {
-        if (xml.name() != u"data") {
-            xml.skipCurrentElement();
-        } else if (!ReadData(xml, map)) {
-            return false;
-        } else {
-            haveData = true;
-        }
-    }
-    return !xml.hasError() && (haveData || Refuse(xml, "the layer '" + name + "' has no data"));
-}
-
-const char* OtherLayerKind(QStringView element) {
-    if (element == u"objectgroup") return "an object layer";
-    if (element == u"imagelayer") return "an image layer";
-    if (element == u"group") return "a group layer";
+const char* OtherLayerKind(std::string_view element) {
+    if (element == "objectgroup") return "an object layer";
+    if (element == "imagelayer") return "an image layer";
+    if (element == "group") return "a group layer";
     return nullptr;
 }
 
-bool ReadMapContent(QXmlStreamReader& xml, const fs::path& folder, TmxMap& map) {
-    std::string layerName;
-    bool haveLayer = false;
-    while (xml.readNextStartElement()) {
-        const QString element = xml.name().toString();
-        const std::string name = Std(xml.attributes().value("name"));
-        if (element == u"tileset") {
-            if (!ReadTileSet(xml, folder, map.tileSets)) return false;
-        } else if (element == u"layer") {
-            if (haveLayer)
-                return Refuse(xml, "the map has more than one tile layer ('" + layerName + "' and '" + name +
-                                       "'); only one imports");
-            if (!ReadLayer(xml, map)) return false;
-            haveLayer = true;
-            layerName = name;
-        } else if (const char* kind = OtherLayerKind(element)) {
-            return Refuse(xml, std::string("the map has ") + kind + " ('" + name + "'); only one tile layer imports");
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    return !xml.hasError() && (haveLayer || Refuse(xml, "the map has no tile layer"));
-}
+// What an open element is to the reading; elements it does not take are skipped with all
+// they hold.
+enum class Part { Skipped, Map, TileSet, Layer, Data };
 
-bool ReadMapAttributes(QXmlStreamReader& xml, TmxMap& map) {
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const QStringView orientation = attributes.value("orientation");
-    if (orientation != u"orthogonal")
-        return Refuse(xml, "the map is " + (orientation.isEmpty() ? std::string("of no orientation") : Std(orientation)) +
-                               "; only orthogonal maps import");
-    if (attributes.value("infinite") == u"1") return Refuse(xml, "the map is infinite; only maps of a fixed size import");
-    int tileWidth = 0;
-    int tileHeight = 0;
-    if (!IntAttribute(xml, "tilewidth", 0, tileWidth) || !IntAttribute(xml, "tileheight", 0, tileHeight) ||
-        !IntAttribute(xml, "width", 0, map.width) || !IntAttribute(xml, "height", 0, map.height))
+class MapReading final : public XmlHandler {
+public:
+    MapReading(const fs::path& folder, TmxMap& map) : m_Folder(folder), m_Map(map) {}
+
+    bool Start(std::string_view element, const XmlAttributes& attributes) override {
+        Part part = Part::Skipped;
+        const bool going = StartPart(element, attributes, part);
+        m_Parts.push_back(part);
+        return going;
+    }
+
+    bool End() override {
+        const Part part = m_Parts.back();
+        m_Parts.pop_back();
+        if (part == Part::Map) return m_HaveLayer || Refuse("the map has no tile layer");
+        if (part == Part::Layer) return m_HaveData || Refuse("the layer '" + m_LayerName + "' has no data");
+        if (part == Part::Data) return EndData();
+        return true;
+    }
+
+    bool Text(std::string_view text) override {
+        if (m_Parts.empty() || m_Parts.back() != Part::Data || m_TileElements) return true;
+        if (m_Text.size() + text.size() > kTextPerCell * CellCount() + kTextMargin)
+            return Refuse("the layer's data holds more text than its " + std::to_string(CellCount()) +
+                          " cells can need");
+        m_Text.append(text);
+        return true;
+    }
+
+private:
+    bool Refuse(std::string line) {
+        problem = std::move(line);
         return false;
-    if (tileWidth != kTileSide || tileHeight != kTileSide)
-        return Refuse(xml, "the map's tiles are " + std::to_string(tileWidth) + " x " + std::to_string(tileHeight) +
-                               " pixels; only 32 x 32 tiles import");
-    if (map.width < 1 || map.width > kMaxSide || map.height < 1 || map.height > kMaxSide)
-        return Refuse(xml, "the map is " + std::to_string(map.width) + " x " + std::to_string(map.height) +
-                               " cells; a map file holds 1 to 65535 cells a side");
-    return true;
-}
+    }
+
+    std::size_t CellCount() const { return static_cast<std::size_t>(m_Map.width) * m_Map.height; }
+
+    bool StartPart(std::string_view element, const XmlAttributes& attributes, Part& part) {
+        if (m_Parts.empty()) {
+            part = Part::Map;
+            return ReadMapAttributes(attributes);
+        }
+        switch (m_Parts.back()) {
+            case Part::Map: return StartMapChild(element, attributes, part);
+            case Part::TileSet:
+                if (element == "image") TakeImage(attributes, m_Folder, m_Map.tileSets.back());
+                return true;
+            case Part::Layer:
+                if (element != "data") return true;
+                part = Part::Data;
+                return StartData(attributes);
+            case Part::Data: return TakeTile(element, attributes);
+            case Part::Skipped: return true;
+        }
+        return true;
+    }
+
+    bool ReadMapAttributes(const XmlAttributes& attributes) {
+        const std::string_view orientation = attributes.Value("orientation");
+        if (orientation != "orthogonal")
+            return Refuse("the map is " + (orientation.empty() ? std::string("of no orientation") : Excerpt(orientation)) +
+                          "; only orthogonal maps import");
+        if (attributes.Value("infinite") == "1") return Refuse("the map is infinite; only maps of a fixed size import");
+        int tileWidth = 0;
+        int tileHeight = 0;
+        if (!IntAttribute(attributes, "map", "tilewidth", tileWidth, problem) ||
+            !IntAttribute(attributes, "map", "tileheight", tileHeight, problem) ||
+            !IntAttribute(attributes, "map", "width", m_Map.width, problem) ||
+            !IntAttribute(attributes, "map", "height", m_Map.height, problem))
+            return false;
+        if (tileWidth != kTileSide || tileHeight != kTileSide)
+            return Refuse("the map's tiles are " + std::to_string(tileWidth) + " x " + std::to_string(tileHeight) +
+                          " pixels; only 32 x 32 tiles import");
+        if (m_Map.width < 1 || m_Map.width > kMaxSide || m_Map.height < 1 || m_Map.height > kMaxSide)
+            return Refuse("the map is " + std::to_string(m_Map.width) + " x " + std::to_string(m_Map.height) +
+                          " cells; the editor takes 1 to " + std::to_string(kMaxSide) + " cells a side");
+        return true;
+    }
+
+    bool StartMapChild(std::string_view element, const XmlAttributes& attributes, Part& part) {
+        if (element == "tileset") return StartTileSet(attributes, part);
+        if (element == "layer") {
+            part = Part::Layer;
+            return StartLayer(attributes);
+        }
+        if (const char* kind = OtherLayerKind(element))
+            return Refuse(std::string("the map has ") + kind + " ('" + Excerpt(attributes.Value("name")) +
+                          "'); only one tile layer imports");
+        return true;
+    }
+
+    bool StartTileSet(const XmlAttributes& attributes, Part& part) {
+        TmxTileSet tileSet;
+        if (!IdAttribute(attributes, "tileset", "firstgid", tileSet.firstId, problem)) return false;
+        if (tileSet.firstId == 0) return Refuse("a tile set has no firstgid of 1 or more");
+        const std::string_view source = attributes.Value("source");
+        if (source.empty()) {
+            if (!ReadTileSetAttributes(attributes, tileSet, problem)) return false;
+            part = Part::TileSet;
+        } else {
+            std::string reason;
+            if (!ReadTileSetFile((m_Folder / source).string(), tileSet, reason))
+                return Refuse("tile set file " + Excerpt(source) + ": " + reason);
+        }
+        m_Map.tileSets.push_back(tileSet);
+        return true;
+    }
+
+    bool StartLayer(const XmlAttributes& attributes) {
+        const std::string name = Excerpt(attributes.Value("name"));
+        if (m_HaveLayer)
+            return Refuse("the map has more than one tile layer ('" + m_LayerName + "' and '" + name +
+                          "'); only one imports");
+        m_HaveLayer = true;
+        m_LayerName = name;
+        int width = m_Map.width;
+        int height = m_Map.height;
+        if (!IntAttribute(attributes, "layer", "width", width, problem) ||
+            !IntAttribute(attributes, "layer", "height", height, problem))
+            return false;
+        if (width == m_Map.width && height == m_Map.height) return true;
+        return Refuse("the layer '" + name + "' is " + std::to_string(width) + " x " + std::to_string(height) +
+                      " cells, the map " + std::to_string(m_Map.width) + " x " + std::to_string(m_Map.height));
+    }
+
+    // Data without an encoding holds a <tile gid="..."/> element for each cell; data with one
+    // holds text only.
+    bool StartData(const XmlAttributes& attributes) {
+        m_Encoding = attributes.Value("encoding");
+        m_Compression = attributes.Value("compression");
+        m_TileElements = m_Encoding.empty() && m_Compression.empty();
+        m_Text.clear();
+        m_Map.ids.clear();
+        return true;
+    }
+
+    bool TakeTile(std::string_view element, const XmlAttributes& attributes) {
+        if (!m_TileElements || element != "tile")
+            return Refuse("the layer's data holds <" + Excerpt(element) + ">");
+        std::uint32_t id = 0;
+        if (!IdAttribute(attributes, "tile", "gid", id, problem)) return false;
+        if (m_Map.ids.size() == CellCount())
+            return Refuse("the layer holds more tiles than the map's " + std::to_string(CellCount()) + " cells");
+        m_Map.ids.push_back(id);
+        return true;
+    }
+
+    bool EndData() {
+        m_HaveData = true;
+        if (m_TileElements) return m_Map.ids.size() == CellCount() || Refuse(CountProblem(m_Map.ids.size(), CellCount()));
+        std::string line;
+        const bool decoded = DecodeLayerData(m_Encoding, m_Compression, m_Text, CellCount(), m_Map.ids, line);
+        std::string().swap(m_Text);
+        return decoded || Refuse(line);
+    }
+
+    fs::path m_Folder;
+    TmxMap& m_Map;
+    std::vector<Part> m_Parts;
+    bool m_HaveLayer = false;
+    bool m_HaveData = false;
+    std::string m_LayerName;  // as a line quotes it
+    std::string m_Encoding;
+    std::string m_Compression;
+    bool m_TileElements = false;
+    std::string m_Text;
+};
 
 }  // namespace
 
 bool ReadTmx(const std::string& path, TmxMap& map, std::string& problem) {
-    const fs::path folder = fs::path(path).parent_path();
-    return ReadDocument(
-        path, "map", "TMX",
-        [&](QXmlStreamReader& xml) { return ReadMapAttributes(xml, map) && ReadMapContent(xml, folder, map); },
-        problem);
+    MapReading reading(fs::path(path).parent_path(), map);
+    return ReadXmlFile(path, true, "map", "TMX", reading, problem);
 }

@@ -1,7 +1,7 @@
-// A Tiled TMX map read through QXmlStreamReader, as far as import takes it: an orthogonal map
-// of a fixed size with 32 x 32 tiles, its tile sets (embedded or in .tsx files) and the global
-// tile ids of its one tile layer. Anything else it is refused for while reading, with one line
-// saying what.
+// A Tiled TMX map read through expat within the bounds of XmlFile.h, as far as import takes
+// it: an orthogonal map of 1 to 1024 cells a side (the editor's sizes) with 32 x 32 tiles, its
+// tile sets (embedded or in .tsx files) and the global tile ids of its one tile layer. Anything
+// else it is refused for while reading, with one line saying what.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <vector>
 
 struct TmxTileSet {
-    std::string name;
+    std::string name;          // as a line quotes it (Excerpt): it serves for nothing else
     std::uint32_t firstId = 0;
     int tileWidth = 0;
     int tileHeight = 0;
