@@ -7,13 +7,18 @@
 #include "app/cBrelApp.h"
 
 int RunBenchmarksInEditor(bool (*prepare)()) {
+    return RunInEditor([prepare] {
+        if (!prepare()) return false;
+        benchmark::RunSpecifiedBenchmarks();
+        return true;
+    });
+}
+
+int RunInEditor(const std::function<bool()>& work) {
     int status = 0;
     testing_window::Script script;
     script.Then([&] {
-        if (prepare())
-            benchmark::RunSpecifiedBenchmarks();
-        else
-            status = 1;
+        if (!work()) status = 1;
         PostQuitMessage(0);
     });
     char commandLine[] = "";
