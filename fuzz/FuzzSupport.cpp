@@ -58,9 +58,9 @@ void StartDisplay() {
 }
 
 void EnterWorkFolder() {
-    char folder[] = "/tmp/zarn-fuzz-XXXXXX";
-    Require(mkdtemp(folder) != nullptr, "a work folder");
-    Require(chdir(folder) == 0, "entering the work folder");
+    static const test_support::TempFolder folder;
+    Require(!folder.Path().empty(), "a work folder");
+    Require(chdir(folder.Path().c_str()) == 0, "entering the work folder");
 }
 
 MemoryFile::MemoryFile() : descriptor_(memfd_create("fuzz-input", 0)) {

@@ -5,12 +5,13 @@
 #include <cstdio>
 
 #include "FuzzSupport.h"
+#include "Tool/tiles/cTileSet.h"
 
 namespace fuzz {
 
 namespace {
 
-constexpr int kTileSize = 32;
+constexpr int kTileSize = cTileSet::TileSize;
 
 bool SameRect(const cRect& a, const cRect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

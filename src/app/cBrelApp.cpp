@@ -1,14 +1,10 @@
 #include "app/cBrelApp.h"
 
 #include "Tool/support/Assert.h"
-#include "Tool/graphics/cDisplay.h"
 #include "res/Accelerators.h"
 #include "res/Resources.h"
 
 cBrelApp g_App;
-// Defined here, after g_App, so that it is constructed after it and destroyed before it: the
-// order of definitions within one file is the order of initialisation.
-cDisplay g_Display;
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
     RegisterResources(instance);

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,8 +26,15 @@ void cBrelAppWindow::OpenFile(const char* path) {
         LoadMapFile(path);
 }
 
+// The first "--" ends the options and names no file.
 void cBrelAppWindow::OpenCommandLineFiles() {
-    for (int i = 1; i < __argc; ++i) OpenFile(__argv[i]);
+    bool optionsEnded = false;
+    for (int i = 1; i < __argc; ++i) {
+        if (!optionsEnded && std::string_view(__argv[i]) == "--")
+            optionsEnded = true;
+        else
+            OpenFile(__argv[i]);
+    }
 }
 
 void cBrelAppWindow::OnDropFiles(HDROP drop) {

@@ -1,12 +1,13 @@
 #include "dialogs/cResizeMapDialog.h"
 
 #include "res/ResourceIds.h"
+#include "Tool/tiles/cTileSet.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr int kPixelsPerTile = 32;
+constexpr int kPixelsPerTile = cTileSet::TileSize;
 constexpr int kBytesPerCell = 4;
 
 // The product as a signed 32-bit multiplication on the platform gives it: wrapped, not undefined.

@@ -18,21 +18,31 @@ constexpr const char* kDescription =
     "\n"
     "options:\n"
     "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n";
+    "  --version  print the version and exit\n"
+    "  --         ends the options: the arguments after it are files, even those starting with -\n";
 
 }  // namespace
 
-bool AnswerEditorOption(const std::vector<std::string>& arguments) {
+int AnswerEditorOption(const std::vector<std::string>& arguments) {
     bool help = false;
     bool version = false;
+    const std::string* unknown = nullptr;
     for (const std::string& argument : arguments) {
         if (argument == "--") break;
         help = help || argument == "--help";
         version = version || argument == "--version";
+        if (!unknown && argument.size() > 1 && argument[0] == '-' && argument != "--help" && argument != "--version")
+            unknown = &argument;
     }
-    if (help)
+    if (help) {
         std::printf("%s%s%s", kUsage, kSummary, kDescription);
-    else if (version)
+        return 0;
+    }
+    if (version) {
         std::printf("zarn-map-editor %s\n", kZarnVersion);
-    return help || version;
+        return 0;
+    }
+    if (!unknown) return -1;
+    std::fprintf(stderr, "zarn-map-editor: unknown option %s\n%s", unknown->c_str(), kUsage);
+    return 2;
 }

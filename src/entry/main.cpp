@@ -1,4 +1,4 @@
-// The editor's process entry: --help and --version are answered at once; any other start
+// The editor's process entry: --help, --version and usage errors are answered at once; any other start
 // brings up the layer and hands every argument on to WinMain.
 #include <windows.h>
 
@@ -8,6 +8,7 @@
 #include "platform_entry.h"
 
 int main(int argc, char** argv) {
-    if (AnswerEditorOption({argv + std::min(argc, 1), argv + argc})) return 0;
+    const int answered = AnswerEditorOption({argv + std::min(argc, 1), argv + argc});
+    if (answered >= 0) return answered;
     return platform::EnterWinMain(argc, argv, WinMain);
 }

@@ -27,6 +27,7 @@ constexpr WORD kPointSize = 8;
 constexpr const char* kTypeface = "MS Sans Serif";
 constexpr BYTE kDefaultCharset = 1;
 
+// No command opens it: it is kept as part of the resources.
 const DialogItemTemplate kNewMapItems[] = {
     {"BUTTON", "Map Size", IDC_STATIC, kGroup, 0, 7, 7, 123, 57},
     {"STATIC", "Width", IDC_STATIC, kLabel, 0, 17, 21, 20, 8},
@@ -53,6 +54,7 @@ const DialogItemTemplate kResizeMapItems[] = {
     {"BUTTON", "Cancel", IDCANCEL, kButton, 0, 202, 24, 50, 14},
 };
 
+// No command opens it: it is kept as part of the resources.
 const DialogItemTemplate kTilePropertiesItems[] = {
     {"BUTTON", "OK", IDOK, kDefaultButton, 0, 130, 7, 50, 14},
     {"BUTTON", "Cancel", IDCANCEL, kButton, 0, 130, 24, 50, 14},
@@ -77,6 +79,7 @@ const DialogItemTemplate kHelpItems[] = {
     {"EDIT", "", IDC_HELP_TEXT, kTextBox, WS_EX_STATICEDGE, 8, 8, 153, 115},
 };
 
+// No command opens it: it is kept as part of the resources.
 const DialogItemTemplate kButtonBarItems[] = {
     {"BUTTON", "Button2", IDC_BUTTON2, kButton, 0, 0, 0, 40, 14},
 };

@@ -24,12 +24,12 @@ const MenuItemTemplate kMapItems[] = {
     {"&Resize ...", ID_MAP_RESIZE},
     {"&Load ...", ID_MAP_LOAD},
     {"&Save ...", ID_MAP_SAVE},
-    {"&Properties ...", ID_MAP_PROPERTIES},
+    {"&Properties ...", ID_MAP_PROPERTIES},  // does nothing: kept as part of the resources
 };
 
 const MenuItemTemplate kTileItems[] = {
     {"&Load ...", ID_TILE_LOAD},
-    {"&Save", ID_TILE_SAVE},
+    {"&Save", ID_TILE_SAVE},  // does nothing: kept as part of the resources
 };
 
 const MenuItemTemplate kHelpItems[] = {

@@ -3,6 +3,7 @@
 #include "Tool/graphics/cDisplay.h"
 #include "Tool/map/cTileMap.h"
 #include "Tool/window/cWindow.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 
@@ -10,11 +11,6 @@ namespace {
 
 void InvalidatePart(cWindow& view, const cRect& area) {
     if (area.IsValid()) InvalidateRect(view.GetHandle(), area.AsRECT(), TRUE);
-}
-
-void FillBlack(const cRect& area) {
-    cRect copy = area;
-    if (copy.IsValid()) g_Display.GetBackBuffer().ColorFill(&copy, 0);
 }
 
 // Whether every cell under `pixels` (map pixels, inside the map) names a tile of the set.
@@ -33,8 +29,8 @@ void FillAround(const cRect& area, const cRect& covered) {
     cRect right, below;
     right.Set(std::max(area.left, covered.right), area.top, area.right, area.bottom);
     below.Set(area.left, std::max(area.top, covered.bottom), std::min(area.right, covered.right), area.bottom);
-    FillBlack(right);
-    FillBlack(below);
+    ClearBackBuffer(right);
+    ClearBackBuffer(below);
 }
 
 // Whether the rectangle holding both would repaint more than twice their pixels.
@@ -69,29 +65,17 @@ void cMapViewDamage::PreviewMoved(cWindow& view, const cRect& preview, const cRe
 
 void cMapViewDamage::CellsChanged(cWindow& view, const cRect& area) { InvalidatePart(view, area); }
 
-cRect BeginDamagedPaint(cWindow& view, cRect& client, cRect& screen) {
-    PAINTSTRUCT paint;
-    view.BeginPaint(paint);
-    view.EndPaint(paint);
-    view.GetClientRect(client);
-    cRect damaged = *reinterpret_cast<const cRect*>(&paint.rcPaint);
-    if (!damaged.IsValid() || !client.Clip(damaged)) damaged = client;
-    screen = client;
-    view.RectToScreen(screen);
-    return damaged + screen.TopLeft();
-}
-
 void DrawDamagedMap(cTileMap& map, const cRect& screen, const cRect& source, const cRect& damaged) {
     const cTileSet& tileSet = map.GetTileSet();
     cRect extent;
     extent.Set(0, 0, map.GetWidth() * tileSet.GetTileWidth(), map.GetHeight() * tileSet.GetTileHeight());
     const cPoint toScreen = screen.TopLeft() - source.TopLeft();
     cRect covered = damaged - toScreen;
-    if (!map.HasCells() || !extent.Clip(covered)) return FillBlack(damaged);
+    if (!map.HasCells() || !extent.Clip(covered)) return ClearBackBuffer(damaged);
     if (NamesOnlyTiles(map, covered))
         FillAround(damaged, extent + toScreen);
     else
-        FillBlack(damaged);
+        ClearBackBuffer(damaged);
     // The last pixel of the part, not the one after it: the map draws up to and including it.
     cRect last;
     last.Set(covered.left, covered.top, covered.right - 1, covered.bottom - 1);

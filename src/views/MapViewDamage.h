@@ -36,11 +36,6 @@ private:
 // The smallest rectangle holding both; an empty one holds nothing.
 cRect BoundingRect(const cRect& a, const cRect& b);
 
-// Validates the view's update area and gives its client rectangle, the client rectangle's place
-// on the screen (and in the back buffer) and the part of that place to repaint: the update area,
-// or the whole view when there is none.
-cRect BeginDamagedPaint(cWindow& view, cRect& client, cRect& screen);
-
 // Composes `damaged` (screen) of the map view: the map's pixels from `source` (map pixels shown
 // at `screen`) where the map covers it, black elsewhere. Black is filled only where no tile is
 // drawn, and drawing never clears the whole back buffer.

@@ -10,14 +10,22 @@ bool RegisterViewClass(const char* className) {
                                         static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), nullptr);
 }
 
-void BeginViewPaint(cWindow& view, cRect& client, cRect& screen) {
+cRect BeginViewPaint(cWindow& view, cRect& client, cRect& screen) {
     PAINTSTRUCT paint;
     view.BeginPaint(paint);
     view.EndPaint(paint);
     view.GetClientRect(client);
+    cRect damaged;
+    damaged.Set(paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom);
+    if (!damaged.IsValid() || !client.Clip(damaged)) damaged = client;
     screen = client;
     view.RectToScreen(screen);
-    g_Display.GetBackBuffer().ColorFill(&screen, 0);
+    return damaged + screen.TopLeft();
+}
+
+void ClearBackBuffer(const cRect& area) {
+    cRect copy = area;
+    if (copy.IsValid()) g_Display.GetBackBuffer().ColorFill(&copy, 0);
 }
 
 void PresentView(const cClipper& clipper, const cRect& screen, void (*onBindFailure)()) {

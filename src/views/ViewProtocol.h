@@ -14,10 +14,14 @@ class cWindow;
 // Registers a view's class: double clicks, redraw on resize, the arrow, a white background.
 bool RegisterViewClass(const char* className);
 
-// Validates the view's update area at once (nothing is drawn through the paint context) and
-// clears the view's client area of the back buffer; `client` and `screen` receive the client
-// rectangle and its place on the screen, which is its place in the back buffer.
-void BeginViewPaint(cWindow& view, cRect& client, cRect& screen);
+// Validates the view's update area at once (nothing is drawn through the paint context);
+// `client` and `screen` receive the client rectangle and its place on the screen, which is its
+// place in the back buffer. Returns the part of that place to repaint: the update area, or the
+// whole view when there is none.
+cRect BeginViewPaint(cWindow& view, cRect& client, cRect& screen);
+
+// Fills `area` (screen) of the back buffer black; an empty area fills nothing.
+void ClearBackBuffer(const cRect& area);
 
 // Blits the view's screen rectangle of the back buffer to the primary surface through the
 // view's clipper, then unbinds it. A failed binding calls `onBindFailure`, when given, and the

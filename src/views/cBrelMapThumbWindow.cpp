@@ -75,6 +75,7 @@ void cBrelMapThumbWindow::UpdateScrollRanges() {
 void cBrelMapThumbWindow::OnPaint() {
     cRect client, screen;
     BeginViewPaint(*this, client, screen);
+    ClearBackBuffer(screen);
     if (HasTiles()) DrawCells(screen, client);
     PresentView(m_Clipper, screen, nullptr);
 }

@@ -4,13 +4,13 @@
 #include "views/MapViewDamage.h"
 #include "app/cBrelApp.h"
 #include "views/ViewProtocol.h"
+#include "views/cBrelTileWindow.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int InitialSide = 10;
-constexpr int PaletteColumns = 16;
 constexpr int InsideBlendMode = 4;    // brightened
 constexpr int OutsideBlendMode = 14;  // red channel only
 constexpr int WheelLines = 3;         // cells a notch of the wheel
@@ -88,7 +88,7 @@ void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map) {
 // Only the damaged part of the view is composed and presented; without damage, all of it.
 void cBrelMapWindow::OnPaint() {
     cRect client, screen;
-    const cRect damaged = BeginDamagedPaint(*this, client, screen);
+    const cRect damaged = BeginViewPaint(*this, client, screen);
     cTileSet& tileSet = m_TileMap.GetTileSet();
     if (tileSet.GetCount() > 0) {
         const int left = GetScrollPos(SB_HORZ) * tileSet.GetTileWidth();
@@ -99,8 +99,7 @@ void cBrelMapWindow::OnPaint() {
         DrawPreview(screen);
         m_Damage.PreviewDrawn(GetPreviewRect(), g_App.GetMainWindow()->GetTileWindow()->GetSelection());
     } else {
-        cRect black = damaged;
-        g_Display.GetBackBuffer().ColorFill(&black, 0);
+        ClearBackBuffer(damaged);
     }
     PresentView(m_Clipper, damaged, nullptr);
 }
@@ -132,7 +131,7 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
     std::vector<sBlockCell> cells;
     for (int i = 0; i < h; ++i) {
         for (int j = 0; j < w; ++j) {
-            const int index = (selection.top + i) * PaletteColumns + selection.left + j;
+            const int index = (selection.top + i) * cBrelTileWindow::Columns + selection.left + j;
             if (index < 0 || index >= tileSet.GetCount()) continue;
             cells.push_back({cy + i - h / 2, cx + j - w / 2, index});
         }

@@ -6,12 +6,11 @@
 
 #include "edit/MapPick.h"
 #include "app/cBrelApp.h"
+#include "views/cBrelTileWindow.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int PaletteColumns = 16;
 
 // Division rounding down, so that positions left of or above the view (under capture) fall
 // in the cells there.
@@ -77,7 +76,7 @@ std::vector<sCellChange> cBrelMapWindow::FillAtCursor() {
     std::vector<int> indices;
     for (int row = selection.top; row < selection.bottom; ++row) {
         for (int column = selection.left; column < selection.right; ++column) {
-            const int index = row * PaletteColumns + column;
+            const int index = row * cBrelTileWindow::Columns + column;
             indices.push_back(index >= 0 && index < tileSet.GetCount() ? index : -1);
         }
     }

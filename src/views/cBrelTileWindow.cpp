@@ -89,6 +89,7 @@ void cBrelTileWindow::UpdateScrollRanges() {
 void cBrelTileWindow::OnPaint() {
     cRect client, screen;
     BeginViewPaint(*this, client, screen);
+    ClearBackBuffer(screen);
     if (HasTiles()) DrawTiles(screen);
     PresentView(m_Clipper, screen, ShowSystemError);
 }
@@ -173,14 +174,4 @@ void cBrelTileWindow::SelectDraggedTiles() {
     cRect bounds;
     bounds.Set(0, 0, Columns, m_pTileSet->GetCount() / Columns);
     bounds.Clip(m_Selection);
-}
-
-int cBrelTileWindow::HitTest(int x, int y) {
-    if (!HasTiles()) return -1;
-    const int count = m_pTileSet->GetCount();
-    const int column = x / (m_pTileSet->GetTileWidth() + 1) + GetScrollPos(SB_HORZ);
-    const int row = y / (m_pTileSet->GetTileHeight() + 1) + GetScrollPos(SB_VERT);
-    if (column >= Columns || row > count / Columns) return -1;
-    const int index = row * Columns + column;
-    return index >= 0 && index < count ? index : -1;
 }

@@ -31,7 +31,6 @@ public:
     // Makes the block the selection and scrolls the palette to show it.
     void ShowSelection(const cRect& block);
     void UpdateScrollRanges();
-    int HitTest(int x, int y);
     void DrawDragRect(cRect rect);
 
 private:

@@ -1,8 +1,8 @@
-// Runs the real editor application in the test process (each test in a process of its own,
-// so each gets a fresh g_App) with a scripted user.
+// Runs the real editor application in the test process with a scripted user.
 #include "Tool/support/Assert.h"
 #include "app/cBrelApp.h"
 #include "res/MenuIds.h"
+#include "support/EditorRun.h"
 
 #include <platform_testing.h>
 
@@ -15,10 +15,7 @@ using namespace testing_window;
 
 namespace {
 
-int RunEditor() {
-    char commandLine[] = "--not-read map.map";
-    return WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL);
-}
+int RunEditor() { return test_support::RunEditorMain("--not-read map.map"); }
 
 HWND MainWindow() { return g_App.GetMainWindow()->GetHandle(); }
 
@@ -95,7 +92,9 @@ TEST(cBrelAppTest, CommandsFromAcceleratorsAndEntriesWithoutActionDoNothing) {
 }
 
 TEST(cBrelAppTest, FailedMainWindowCreationEndsTheRunWithAFailureCode) {
-    // A class registered first under the main window's name refuses every window.
+    // A class registered first under the main window's name refuses every window; an earlier
+    // run's class of that name goes first, and the refusing one after the run.
+    UnregisterClassA("cBrelAppWindow", platform::ModuleInstance());
     WNDCLASSEXA refusing{};
     refusing.cbSize = sizeof(refusing);
     refusing.lpfnWndProc = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
@@ -104,5 +103,8 @@ TEST(cBrelAppTest, FailedMainWindowCreationEndsTheRunWithAFailureCode) {
     SetAssertionHook(RecordAssertion);
     EXPECT_EQ(RunEditor(), cBrelApp::kNoMainWindow);
     SetAssertionHook(nullptr);
+    UnregisterClassA("cBrelAppWindow", platform::ModuleInstance());
+#ifndef NDEBUG
     EXPECT_EQ(g_assertions, (std::vector<std::string>{"FALSE @ cBrelApp"}));
+#endif
 }

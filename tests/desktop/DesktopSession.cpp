@@ -24,8 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMinimumBox = 50;
+constexpr char kWestonSocket[] = "zarn-wayland";
 // The editor is built with the sanitizers; the X libraries keep caches for the process's life.
-constexpr char kLeakSuppressions[] = "leak:libQt6\nleak:libdbus\nleak:libfontconfig\nleak:libglib\nleak:libxcb\n";
+constexpr char kLeakSuppressions[] = "leak:libQt6\nleak:libdbus\nleak:libfontconfig\nleak:libglib\nleak:libxcb\nleak:libwayland\nleak:libxkbcommon\n";
 
 // argv or envp for execve, pointing into `strings`.
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -83,6 +84,15 @@ void PrintTo(DesktopSession::Manager manager, std::ostream* out) {
     *out << (manager == DesktopSession::Manager::None ? "no window manager" : "openbox");
 }
 
+void PrintTo(DesktopSession::Display display, std::ostream* out) {
+    switch (display) {
+    case DesktopSession::Display::X11: *out << "X11"; break;
+    case DesktopSession::Display::ScaleFactor2: *out << "QT_SCALE_FACTOR=2"; break;
+    case DesktopSession::Display::XftDpi144: *out << "Xft.dpi 144"; break;
+    case DesktopSession::Display::Weston: *out << "weston"; break;
+    }
+}
+
 bool WaitFor(const std::function<bool()>& done) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < giveUp) {
@@ -126,7 +136,7 @@ std::vector<Box> ScreenShot::BlackBoxes() const {
     return boxes;
 }
 
-DesktopSession::DesktopSession(Manager manager) {
+DesktopSession::DesktopSession(Manager manager, Display display) : display_kind_(display) {
     char pattern[] = "/tmp/zarn-desktop-XXXXXX";
     if (!mkdtemp(pattern)) return;
     scratch_ = pattern;
@@ -149,16 +159,72 @@ DesktopSession::DesktopSession(Manager manager) {
         });
         if (!managed) return;
     }
-    std::vector<std::string> environment = {"PATH=" + Env("PATH"),
-                                            "DISPLAY=" + display_,
-                                            "HOME=" + home_,
-                                            "XDG_RUNTIME_DIR=" + scratch_ + "/runtime",
-                                            "QT_QPA_PLATFORM=xcb",
-                                            "LSAN_OPTIONS=suppressions=" + scratch_ + "/leaks.supp"};
+    if (display == Display::XftDpi144) {
+        bool set = false;
+        Run({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", "Xft.dpi:\t144\n"}, &set);
+        if (!set) return;
+    }
+    if (display == Display::Weston && !StartWeston()) return;
     const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    editor_ = SpawnWith({ZARN_EDITOR}, environment, work_, log, -1);
+    editor_ = SpawnWith({ZARN_EDITOR}, EditorEnvironment(), work_, log, -1);
     close(log);
-    started_ = WaitFor([this] { return Shows("^Zarn Map Editor") && Screen().BlackBoxes().size() >= 3; });
+    // A Wayland client's windows are not X windows: there the three empty views tell.
+    started_ = WaitFor([this] {
+        return (display_kind_ == Display::Weston || Shows("^Zarn Map Editor")) && Screen().BlackBoxes().size() >= 3;
+    });
+    workspace_ = WorkspaceCorner();
+    // Weston takes X input while the pointer is over its window; a click on the workspace, away
+    // from the corner that tells whether a dialog is up (weston draws the pointer), gives the
+    // editor the keyboard.
+    if (started_ && display_kind_ == Display::Weston) started_ = Click(Screen().width - 200, Screen().height - 200);
+}
+
+std::vector<std::string> DesktopSession::EditorEnvironment() const {
+    std::vector<std::string> environment = {"PATH=" + Env("PATH"), "HOME=" + home_,
+                                            "XDG_RUNTIME_DIR=" + scratch_ + "/runtime",
+                                            "LSAN_OPTIONS=suppressions=" + scratch_ + "/leaks.supp"};
+    if (display_kind_ == Display::Weston) {
+        environment.push_back("WAYLAND_DISPLAY=" + std::string(kWestonSocket));
+        environment.push_back("QT_QPA_PLATFORM=wayland");
+        return environment;
+    }
+    environment.push_back("DISPLAY=" + display_);
+    environment.push_back("QT_QPA_PLATFORM=xcb");
+    if (display_kind_ == Display::ScaleFactor2) environment.push_back("QT_SCALE_FACTOR=2");
+    return environment;
+}
+
+// Weston's kiosk shell shows one application full screen, without a panel that a stray click
+// would start programs from.
+bool DesktopSession::StartWeston() {
+    manager_ = SpawnWith({"weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--socket=" + std::string(kWestonSocket),
+                          "--width=1920", "--height=1080", "--use-pixman"},
+                         {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_ + "/tools",
+                          "XDG_RUNTIME_DIR=" + scratch_ + "/runtime"},
+                         scratch_, -1, -1);
+    return WaitFor([this] { return fs::exists(scratch_ + "/runtime/" + kWestonSocket); });
+}
+
+std::vector<std::uint8_t> DesktopSession::WorkspaceCorner() const {
+    const ScreenShot shot = Screen();
+    if (shot.rgb.empty()) return {};
+    const std::size_t at = (static_cast<std::size_t>(shot.height - 40) * shot.width + shot.width - 40) * 3;
+    return {shot.rgb.begin() + static_cast<std::ptrdiff_t>(at), shot.rgb.begin() + static_cast<std::ptrdiff_t>(at + 3)};
+}
+
+bool DesktopSession::ShowsWorkspaceCorner() const { return WorkspaceCorner() == workspace_; }
+
+double DesktopSession::Scale() const {
+    switch (display_kind_) {
+    case Display::ScaleFactor2: return 2;
+    case Display::XftDpi144: return 1.5;
+    default: return 1;
+    }
+}
+
+bool DesktopSession::ChangesScreen(const std::function<bool()>& act) const {
+    const ScreenShot before = Screen();
+    return act() && WaitFor([&] { return Screen().rgb != before.rgb; });
 }
 
 DesktopSession::~DesktopSession() {
@@ -240,6 +306,8 @@ bool DesktopSession::KeyInPopup(std::size_t windowsBefore, const std::string& ke
 }
 
 bool DesktopSession::ChooseMenu(const std::string& menuKey, const std::string& itemKey) const {
+    if (display_kind_ == Display::Weston)
+        return ChangesScreen([&] { return Keys({"alt+" + menuKey}); }) && Keys({itemKey});
     const std::size_t before = EditorWindows();
     return Keys({"alt+" + menuKey}) && KeyInPopup(before, itemKey);
 }
@@ -296,6 +364,10 @@ bool DesktopSession::WaitForKeyboard(const std::string& title) const {
 }
 
 bool DesktopSession::ChooseFile(const std::string& menuKey, const std::string& itemKey, const std::string& name) const {
+    // Weston shows a dialog full screen: it is up when it covers the workspace's corner.
+    if (display_kind_ == Display::Weston)
+        return ChooseMenu(menuKey, itemKey) && WaitFor([this] { return !ShowsWorkspaceCorner(); }) &&
+               Keys({"ctrl+a"}) && Type(name) && Keys({"Return"}) && WaitFor([this] { return ShowsWorkspaceCorner(); });
     if (!ChooseMenu(menuKey, itemKey) || !WaitForKeyboard("^(Open|Save As)$")) return false;
     if (!Keys({"ctrl+a"}) || !Type(name) || !Keys({"Return"})) return false;
     return WaitFor([this] { return !Shows("^(Open|Save As)$"); });

@@ -1,6 +1,9 @@
 // The built editor on a desktop of its own: an Xvfb on a free display (it names the display
 // itself through -displayfd), the openbox window manager when asked for, and the editor started
-// with the xcb platform in a scratch folder holding a copy of the samples, with an empty HOME.
+// in a scratch folder holding a copy of the samples, with an empty HOME: with the xcb platform,
+// at the desktop's scale (Qt's scale factor, or the X resource Xft.dpi that desktops set), or
+// as a Wayland client of a weston that shows its output in a window on the Xvfb, so that the
+// X input that drives weston reaches the editor through Wayland.
 // Tests drive it as a person would, through xdotool, and read the screen back with
 // ImageMagick's import. Every process the session starts ends with it.
 #pragma once
@@ -41,8 +44,9 @@ public:
 class DesktopSession {
 public:
     enum class Manager { None, Openbox };
+    enum class Display { X11, ScaleFactor2, XftDpi144, Weston };
 
-    explicit DesktopSession(Manager manager);
+    explicit DesktopSession(Manager manager, Display display = Display::X11);
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
@@ -76,10 +80,20 @@ public:
     int WaitForExit();
 
     const std::string& Home() const { return home_; }
+    const std::string& Work() const { return work_; }
+    // Device pixels per logical pixel of the editor's windows.
+    double Scale() const;
 
 private:
     pid_t Spawn(const std::vector<std::string>& arguments, const std::string& folder) const;
     bool StartServer();
+    bool StartWeston();
+    std::vector<std::string> EditorEnvironment() const;
+    // Runs `act` and waits until the screen looks different from before it.
+    bool ChangesScreen(const std::function<bool()>& act) const;
+    // The colour near the screen's lower right corner, the main window's workspace at the start.
+    std::vector<std::uint8_t> WorkspaceCorner() const;
+    bool ShowsWorkspaceCorner() const;
     std::string Run(const std::vector<std::string>& arguments, bool* succeeded) const;
     std::string XdoOutput(const std::vector<std::string>& arguments) const;
     // Presses the key once one more of the editor's windows (a pop-up menu) is on screen.
@@ -92,12 +106,15 @@ private:
     std::string display_;
     pid_t server_ = -1;
     pid_t manager_ = -1;
+    Display display_kind_ = Display::X11;
     pid_t editor_ = -1;
     bool started_ = false;
+    std::vector<std::uint8_t> workspace_;
 };
 
-// How test names show a session's window manager.
+// How test names show a session's window manager and display.
 void PrintTo(DesktopSession::Manager manager, std::ostream* out);
+void PrintTo(DesktopSession::Display display, std::ostream* out);
 
 // Polls `done` every 50 ms until it holds or 30 seconds have passed; answers whether it held.
 bool WaitFor(const std::function<bool()>& done);

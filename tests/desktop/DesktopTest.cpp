@@ -117,6 +117,36 @@ TEST_F(DesktopTest, MovedThumbViewKeepsItsSize) {
     EXPECT_EQ(moved.height, thumb_.height);
 }
 
+TEST_F(DesktopTest, MaximisedThenRestoredThumbViewKeepsItsSize) {
+    ASSERT_TRUE(session_.Click(thumb_.left + thumb_.width / 2, thumb_.top - 8, 2));
+    Box maximised;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
+        if (!boxes.empty()) maximised = boxes.front();
+        return maximised.width > 3 * thumb_.width;
+    }));
+    // The maximised view's icon sits at the left of the main window's menu bar, above its content.
+    ASSERT_TRUE(session_.ClickMenu(8, maximised.top - 10, "r"));
+    Box restored;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const Box& box : session_.Screen().BlackBoxes())
+            if (box.left == thumb_.left && box.top == thumb_.top) restored = box;
+        return restored.width > 0;
+    }));
+    EXPECT_EQ(restored.width, thumb_.width);
+    EXPECT_EQ(restored.height, thumb_.height);
+}
+
+TEST_F(DesktopTest, FirstClickOnTheMaximiseButtonAfterOneOnTheCaptionTakes) {
+    ASSERT_TRUE(session_.Click(map_.left + map_.width / 2, map_.top - 12));
+    // The maximise button, second from the caption's right end, beside the vertical scroll bar.
+    ASSERT_TRUE(session_.Click(map_.left + map_.width - 18, map_.top - 12));
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
+        return !boxes.empty() && boxes.front().width > 3 * map_.width;
+    }));
+}
+
 TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
     struct Dialog {
         const char* menu;

@@ -3,6 +3,7 @@
 #include "Tool/map/cTileMap.h"
 #include "Tool/tiles/cTileSet.h"
 #include "app/cBrelApp.h"
+#include "support/EditorRun.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,29 +14,19 @@ namespace editor_test {
 namespace fs = std::filesystem;
 
 void EditorFixture::SetUp() {
-    char pattern[] = "/tmp/zarn-editor-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
     const fs::path samples = test_support::SamplesFolder();
     for (const char* name : {"sample.td", "terrain.bmp", "buildings.bmp", "sample.map"})
-        fs::copy_file(samples / name, fs::path(folder_) / name);
+        fs::copy_file(samples / name, fs::path(folder_.Path()) / name);
     previousFolder_ = fs::current_path();
-    fs::current_path(folder_);
+    fs::current_path(folder_.Path());
 }
 
-void EditorFixture::TearDown() {
-    fs::current_path(previousFolder_);
-    std::error_code ignored;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder_, ignored);
-}
+void EditorFixture::TearDown() { fs::current_path(previousFolder_); }
 
-int EditorFixture::RunEditor() {
-    char commandLine[] = "";
-    return WinMain(platform::ModuleInstance(), nullptr, commandLine, SW_SHOWNORMAL);
-}
+int EditorFixture::RunEditor() { return test_support::RunEditorMain(""); }
 
-void EditorFixture::LoadSampleTiles() { ChooseFile(kTileLoad, "sample.td"); }
+void EditorFixture::LoadSampleTiles() { ChooseFile(ID_TILE_LOAD, "sample.td"); }
 
 void EditorFixture::ChooseFile(UINT command, const std::string& path) {
     script_.Then([command] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), command)); })
@@ -74,7 +65,7 @@ void EditorFixture::StrokeAlongRow(int row, int from, int to) {
 }
 
 void EditorFixture::LoadDiscarding(const std::string& path) {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapLoad)); })
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_LOAD)); })
         .Then([] { AnswerSaveQuestion(IDNO); })
         .Then([path] { ASSERT_TRUE(testing_dialog::AnswerFileDialog(path)); });
 }
@@ -82,7 +73,7 @@ void EditorFixture::LoadDiscarding(const std::string& path) {
 void EditorFixture::ResizeTo(const std::string& width, const std::string& height) {
     constexpr int kResizeWidth = 1002;
     constexpr int kResizeHeight = 1003;
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapResize)); }).Then([width, height] {
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_RESIZE)); }).Then([width, height] {
         HWND dialog = testing_dialog::OpenDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(testing_dialog::ItemText(dialog, kResizeWidth), std::to_string(Map().GetWidth()));
@@ -93,7 +84,7 @@ void EditorFixture::ResizeTo(const std::string& width, const std::string& height
 }
 
 void EditorFixture::Exit() {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); }).Then([] {
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT)); }).Then([] {
         if (!testing_window::OpenMessageBoxes().empty()) AnswerSaveQuestion(IDNO);
     });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Tool/geometry/cRect.h"
+#include "res/MenuIds.h"
 #include "support/TestFiles.h"
 
 class cBrelAppWindow;
@@ -18,13 +19,6 @@ class cTileMap;
 class cTileSet;
 
 namespace editor_test {
-
-// Command identifiers of the menu.
-constexpr UINT kExit = 40005;
-constexpr UINT kMapResize = 40006;
-constexpr UINT kTileLoad = 40010;
-constexpr UINT kMapLoad = 40012;
-constexpr UINT kMapSave = 40013;
 
 // Palette geometry of 32-pixel tiles with one-pixel gutters.
 constexpr int kPitch = 33;
@@ -62,12 +56,12 @@ protected:
     // question; the run then ends with its code.
     void Exit();
 
-    std::string Scratch(const std::string& name) const { return folder_ + "/" + name; }
+    std::string Scratch(const std::string& name) const { return folder_.Path(name); }
 
     testing_window::Script script_;
 
 private:
-    std::string folder_;
+    test_support::TempFolder folder_;
     std::string previousFolder_;
 };
 

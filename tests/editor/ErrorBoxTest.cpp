@@ -49,17 +49,17 @@ TEST_F(ErrorBoxTest, EachRefusedLoadSaysWhichFileAndWhy) {
     const char* mapBox = "Map could not loaded.";
     const char* tileBox = "Tile Descripter could not loaded.";
     const BadLoad cases[] = {
-        {kMapLoad, "short.map", mapBox, "short.map: the file holds 399 of the 400 cell bytes a 10 x 10 map needs"},
-        {kMapLoad, "three.map", mapBox, "three.map: the file holds 3 bytes, fewer than the 4 of a map's header"},
-        {kMapLoad, "flat.map", mapBox, "flat.map: the header gives a 4 x 0 map, and a side of 0 is not a map"},
-        {kMapLoad, "zero.map", mapBox, "zero.map: a device, not a file"},
-        {kTileLoad, "gone.td", tileBox, "gone.td: terrain.bmp, named on line 3, could not be read: no such file"},
-        {kTileLoad, "bogus.td", tileBox, "bogus.td: line 2: 'Bogus' is not a command of a tile descriptor"},
-        {kTileLoad, "late.td", tileBox, "late.td: line 2: picture 3 is outside 0 to 0"},
-        {kTileLoad, "folder.td", tileBox, "folder.td: /, named on line 2, could not be read: a folder, not a file"},
-        {kTileLoad, "empty.td", tileBox,
+        {ID_MAP_LOAD, "short.map", mapBox, "short.map: the file holds 399 of the 400 cell bytes a 10 x 10 map needs"},
+        {ID_MAP_LOAD, "three.map", mapBox, "three.map: the file holds 3 bytes, fewer than the 4 of a map's header"},
+        {ID_MAP_LOAD, "flat.map", mapBox, "flat.map: the header gives a 4 x 0 map, and a side of 0 is not a map"},
+        {ID_MAP_LOAD, "zero.map", mapBox, "zero.map: a device, not a file"},
+        {ID_TILE_LOAD, "gone.td", tileBox, "gone.td: terrain.bmp, named on line 3, could not be read: no such file"},
+        {ID_TILE_LOAD, "bogus.td", tileBox, "bogus.td: line 2: 'Bogus' is not a command of a tile descriptor"},
+        {ID_TILE_LOAD, "late.td", tileBox, "late.td: line 2: picture 3 is outside 0 to 0"},
+        {ID_TILE_LOAD, "folder.td", tileBox, "folder.td: /, named on line 2, could not be read: a folder, not a file"},
+        {ID_TILE_LOAD, "empty.td", tileBox,
          "empty.td: no pictures: the descriptor has no PictureCount line, or a count of 0"},
-        {kTileLoad, "/dev/null", tileBox, "null: a device, not a file"},
+        {ID_TILE_LOAD, "/dev/null", tileBox, "null: a device, not a file"},
     };
     for (const BadLoad& bad : cases) {
         ChooseFile(bad.command, bad.file);
@@ -88,7 +88,7 @@ TEST_F(ErrorBoxTest, ARefusedResizeNamesTheAllowedRange) {
         {"1024", "2000", "the height must be 1 to 1024"},
     };
     for (const auto& c : cases) {
-        script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapResize)); })
+        script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_RESIZE)); })
             .Then([c] {
                 HWND dialog = testing_dialog::OpenDialog();
                 ASSERT_NE(dialog, nullptr);
@@ -134,11 +134,11 @@ TEST_F(ErrorBoxTest, ANamedPipeIsRefusedAtOnceAsMapDescriptorAndBitmap) {
     ASSERT_EQ(symlink("pipe", Scratch("pipe.map").c_str()), 0);
     WriteBytes(Scratch("piped.td"), Text("PictureCount = 1\nPicture[0] = pipe\n"));
     PipeGuard guard(Scratch("pipe"));
-    ChooseFile(kMapLoad, "pipe.map");
+    ChooseFile(ID_MAP_LOAD, "pipe.map");
     script_.Then([] { ExpectErrorBox("Map could not loaded.", "pipe.map: a named pipe, not a file"); });
-    ChooseFile(kTileLoad, "pipe");
+    ChooseFile(ID_TILE_LOAD, "pipe");
     script_.Then([] { ExpectErrorBox("Tile Descripter could not loaded.", "pipe: a named pipe, not a file"); });
-    ChooseFile(kTileLoad, "piped.td");
+    ChooseFile(ID_TILE_LOAD, "piped.td");
     script_.Then([] {
         ExpectErrorBox("Tile Descripter could not loaded.",
                        "piped.td: pipe, named on line 2, could not be read: a named pipe, not a file");

@@ -10,9 +10,6 @@ namespace {
 
 using HistoryTest = EditorFixture;
 
-constexpr UINT kUndo = 40020;
-constexpr UINT kRedo = 40021;
-
 int Cell(int row, int column) { return Map().CellAt(row, column)->tileIndex; }
 
 // Cells (row, from) to (row, to) hold `index`; the map view shows tile `index` at the first.
@@ -58,23 +55,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HistoryTest, NewEditAfterAnUndoDropsTheRedoSteps) {
     SelectStampTile();
     script_.Then([] {
-        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kUndo));
-        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kRedo));
+        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_UNDO));
+        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_REDO));
     });
     ClickMapCell(1, 1);
     script_.Then([] {
-        EXPECT_TRUE(testing_window::MenuItemShownEnabled(Main(), kUndo));
-        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kRedo));
+        EXPECT_TRUE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_UNDO));
+        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_REDO));
         ASSERT_TRUE(testing_window::ChooseMenu(Main(), "&Edit", "&Undo\tCtrl+Z"));
     });
     script_.Then([] {
         EXPECT_EQ(Cell(1, 1), 0);
-        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kUndo));
-        EXPECT_TRUE(testing_window::MenuItemShownEnabled(Main(), kRedo));
+        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_UNDO));
+        EXPECT_TRUE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_REDO));
     });
     ClickMapCell(3, 3);
     script_.Then([] {
-        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), kRedo));
+        EXPECT_FALSE(testing_window::MenuItemShownEnabled(Main(), ID_EDIT_REDO));
         ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Y', MK_CONTROL));
     })
         .Then([] {
@@ -136,7 +133,7 @@ TEST_F(HistoryTest, TitleShowsTheFileAndAMarkWhileItDiffersFromIt) {
     SelectStampTile();
     ClickMapCell(1, 1);
     script_.Then([] { EXPECT_EQ(Title(), "Zarn Map Editor") << "a map that was never saved has no name"; });
-    ChooseFile(kMapSave, "first");
+    ChooseFile(ID_MAP_SAVE, "first");
     script_.Then([] { EXPECT_EQ(Title(), "first.map - Zarn Map Editor"); });
     ClickMapCell(2, 2);
     script_.Then([] {

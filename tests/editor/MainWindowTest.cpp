@@ -35,10 +35,10 @@ TEST_F(MainWindowTest, RefusedSizeShowsAnErrorAndKeepsTheMap) {
 
 TEST_F(MainWindowTest, CommandsFromAcceleratorsAndUnusedEntriesDoNothing) {
     script_.Then([] {
-        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(kMapResize, 1), 0);
-        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40007, 0), 0);
-        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40011, 0), 0);
-        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(40016, 0), 0);
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(ID_MAP_RESIZE, 1), 0);
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(ID_MAP_PROPERTIES, 0), 0);
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(ID_TILE_SAVE, 0), 0);
+        SendMessageA(Main(), WM_COMMAND, MAKEWPARAM(ID_HELP_ABOUT + 1, 0), 0);  // no entry has it
     }).Then([] {
         EXPECT_EQ(testing_dialog::OpenDialog(), nullptr);
         EXPECT_TRUE(testing_window::OpenMessageBoxes().empty());
@@ -65,7 +65,7 @@ TEST_P(ShutdownTest, EndsWithCodeZeroAndEverythingReleased) {
         if (GetParam().closeBox)
             ASSERT_TRUE(testing_window::CloseWithCloseBox(Main()));
         else
-            ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit));
+            ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT));
     });
     EXPECT_EQ(RunEditor(), 0);
     EXPECT_FALSE(script_.RanOut());

@@ -29,7 +29,7 @@ TEST_F(MapFileTest, SaveWritesTheHeaderAndEveryCell) {
         Map().SetTile(0, 1, 7);
         Map().SetTile(9, 9, 300);
     });
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapSave)); }).Then([] {
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_SAVE)); }).Then([] {
         testing_dialog::FileDialogInfo info;
         ASSERT_TRUE(testing_dialog::OpenFileDialog(&info));
         EXPECT_EQ(info.filters, (std::vector<std::string>{"All Files(*.*)", "Zarn Map File(*.map)"}));
@@ -48,7 +48,7 @@ TEST_F(MapFileTest, SaveWritesTheHeaderAndEveryCell) {
 
 TEST_F(MapFileTest, SavingOverAMapReplacesItAndKeepsItsPermissions) {
     chmod(Scratch("sample.map").c_str(), 0640);
-    ChooseFile(kMapSave, "sample.map");
+    ChooseFile(ID_MAP_SAVE, "sample.map");
     script_.Then([this] {
         EXPECT_EQ(ReadBytes(Scratch("sample.map")), MapBytes(10, 10, std::vector<int>(100, 0)));
         struct stat status;
@@ -68,10 +68,11 @@ TEST_F(MapFileTest, FailedSaveKeepsThePreviousFileAndLeavesNoPartialOne) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited;
     getrlimit(RLIMIT_FSIZE, &unlimited);
-    script_.Then([] {
-        rlimit small = {100, 100};
+    // Only the soft limit: the hard one could not be raised back without the privilege to.
+    script_.Then([&] {
+        rlimit small = {100, unlimited.rlim_max};
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapSave));
+        ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_SAVE));
     })
         .Then([] { ASSERT_TRUE(testing_dialog::AnswerFileDialog("sample.map")); })
         .Then([&] {
@@ -92,7 +93,7 @@ TEST_F(MapFileTest, LoadReplacesTheMapAndItsScrollRanges) {
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) cells[i] = i % 128;
     WriteBytes(Scratch("wide.map"), MapBytes(20, 12, cells));
     LoadSampleTiles();
-    ChooseFile(kMapLoad, "wide.map");
+    ChooseFile(ID_MAP_LOAD, "wide.map");
     script_.Then([cells] {
         EXPECT_EQ(Map().GetWidth(), 20);
         EXPECT_EQ(Map().GetHeight(), 12);
@@ -111,7 +112,7 @@ TEST_F(MapFileTest, ShortMapFileLeavesTheMapBeingEdited) {
     std::vector<int> expected(100, 0);
     expected[2 * 10 + 2] = 9;
     script_.Then([] { Map().SetTile(2, 2, 9); });
-    ChooseFile(kMapLoad, "short.map");
+    ChooseFile(ID_MAP_LOAD, "short.map");
     script_.Then([] { ExpectErrorBox("Map could not loaded."); }).Then([expected] {
         EXPECT_EQ(Map().GetWidth(), 10);
         EXPECT_EQ(Map().GetHeight(), 10);
@@ -126,7 +127,7 @@ TEST_F(MapFileTest, BadTileDescriptorKeepsTheTilesThatWereThere) {
     LoadSampleTiles();
     std::uint32_t shown = 0;
     script_.Then([&] { shown = testing_window::ClientPixel(Palette(), 40, 40); });
-    ChooseFile(kTileLoad, "bad.td");
+    ChooseFile(ID_TILE_LOAD, "bad.td");
     script_.Then([] { ExpectErrorBox("Tile Descripter could not loaded."); }).Then([&] {
         EXPECT_EQ(Tiles().GetCount(), 128);
         EXPECT_EQ(testing_window::ClientPixel(Palette(), 40, 40), shown);

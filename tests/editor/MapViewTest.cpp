@@ -154,7 +154,7 @@ TEST_F(MapViewTest, SecondPressOfADoubleClickDoesNotStamp) {
 
 TEST_F(MapViewTest, ScrolledToTheEndOneEmptyColumnShows) {
     LoadSampleTiles();
-    ChooseFile(kMapLoad, "sample.map");  // 40 x 30
+    ChooseFile(ID_MAP_LOAD, "sample.map");  // 40 x 30
     script_.Then([] { ASSERT_TRUE(testing_window::DragThumb(MapView(), SB_HORZ, 1000)); }).Then([] {
         RECT client;
         GetClientRect(MapView(), &client);

@@ -24,7 +24,7 @@ protected:
             for (int column = 0; column < kBigWidth; ++column) indices.push_back(BigIndex(row, column));
         WriteBytes(Scratch("big.map"), MapBytes(kBigWidth, kBigHeight, indices));
         LoadSampleTiles();
-        ChooseFile(kMapLoad, "big.map");
+        ChooseFile(ID_MAP_LOAD, "big.map");
     }
 };
 

@@ -50,6 +50,7 @@ TEST_P(OpeningTest, FilesLoadAsThroughTheMenus) {
     const Opening opening = GetParam();
     std::filesystem::create_directory(Scratch("my maps"));
     std::filesystem::copy_file(Scratch("sample.map"), Scratch("my maps/the \"first\" map.map"));
+    std::filesystem::copy_file(Scratch("sample.map"), Scratch("-v"));
     if (opening.way == Way::CommandLine) {
         NameOnTheCommandLine(opening.files);
     } else {
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"MapBeforeTileSet", Way::CommandLine, {"sample.map", "sample.td"}, 128, 40, 30, nullptr},
         Opening{"NameWithBlanksAndQuotes", Way::CommandLine, {"my maps/the \"first\" map.map"}, 0, 40, 30, nullptr},
         Opening{"MissingMapGetsItsBox", Way::CommandLine, {"missing.map"}, 0, 10, 10, "Map could not loaded."},
+        Opening{"NameLikeAnOptionAfterDashDash", Way::CommandLine, {"--", "-v"}, 0, 40, 30, nullptr},
         Opening{"ExtensionInCapitals", Way::CommandLine, {"missing.TD"}, 0, 10, 10, "Tile Descripter could not loaded."},
         Opening{"DropTileSetAndMap", Way::DropOnMapView, {"sample.td", "sample.map"}, 128, 40, 30, nullptr},
         Opening{"DropOnThePalette", Way::DropOnPalette, {"sample.td"}, 128, 10, 10, nullptr},

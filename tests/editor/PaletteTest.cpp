@@ -10,7 +10,7 @@ namespace {
 using PaletteTest = EditorFixture;
 
 TEST_F(PaletteTest, TileMenuLoadsTheTileSetThroughTheOpenDialog) {
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kTileLoad)); })
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_TILE_LOAD)); })
         .Then([] {
             testing_dialog::FileDialogInfo info;
             ASSERT_TRUE(testing_dialog::OpenFileDialog(&info));

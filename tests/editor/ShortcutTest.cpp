@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DialogKey>& info) { return std::string(info.param.name); });
 
 TEST_F(ShortcutTest, CtrlSSavesToTheFileTheMapCameFromWithoutAsking) {
-    ChooseFile(kMapLoad, "sample.map");
+    ChooseFile(ID_MAP_LOAD, "sample.map");
     SelectStampTile();
     ClickMapCell(0, 0);
     script_.Then([] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'S', MK_CONTROL)); }).Then([this] {
@@ -67,7 +67,7 @@ TEST_F(ShortcutTest, CtrlSSavesToTheFileTheMapCameFromWithoutAsking) {
 // Saved under another name, the map belongs to that file: the next Ctrl+S goes there, even
 // after another dialog made another folder the current one.
 TEST_F(ShortcutTest, SaveDialogProposesTheMapsFileAndCtrlSFollowsASaveAs) {
-    ChooseFile(kMapLoad, "sample.map");
+    ChooseFile(ID_MAP_LOAD, "sample.map");
     script_.Then([] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'S', MK_CONTROL | MK_SHIFT)); }).Then([this] {
         testing_dialog::FileDialogInfo info;
         ASSERT_TRUE(testing_dialog::OpenFileDialog(&info));
@@ -81,7 +81,7 @@ TEST_F(ShortcutTest, SaveDialogProposesTheMapsFileAndCtrlSFollowsASaveAs) {
         std::filesystem::copy_file(Scratch("terrain.bmp"), Scratch("tiles/terrain.bmp"));
         std::filesystem::copy_file(Scratch("buildings.bmp"), Scratch("tiles/buildings.bmp"));
     });
-    ChooseFile(kTileLoad, "tiles/sample.td");
+    ChooseFile(ID_TILE_LOAD, "tiles/sample.td");
     script_.Then([] { Map().SetTile(0, 0, 9); })
         .Then([] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'S', MK_CONTROL)); })
         .Then([this] {

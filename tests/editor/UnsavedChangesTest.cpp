@@ -20,7 +20,7 @@ struct Road {
 };
 
 const Road kRoads[] = {
-    {"ExitMenu", [] { return testing_window::ChooseMenu(Main(), kExit); }},
+    {"ExitMenu", [] { return testing_window::ChooseMenu(Main(), ID_APP_EXIT); }},
     {"CloseBox", [] { return testing_window::CloseWithCloseBox(Main()); }},
     {"CtrlQ", [] { return testing_window::TypeKey(MapView(), 'Q', MK_CONTROL); }},
 };
@@ -38,7 +38,7 @@ class LeaveTest : public EditorFixture, public ::testing::WithParamInterface<std
 TEST_P(LeaveTest, ModifiedMapAsksAndTheAnswerDecides) {
     const auto [road, answer] = GetParam();
     const std::vector<unsigned char> original = ReadBytes(Scratch("sample.map"));
-    ChooseFile(kMapLoad, "sample.map");
+    ChooseFile(ID_MAP_LOAD, "sample.map");
     SelectStampTile();
     ClickMapCell(0, 0);
     script_.Then([road = road] { ASSERT_TRUE(road.leave()); }).Then([answer = answer] { AnswerSaveQuestion(answer.button); });
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(RoadsAndAnswers, LeaveTest, ::testing::Combine(::testin
 TEST_F(UnsavedChangesTest, YesForAMapWithoutAFileAsksForOneAndCancellingThatStays) {
     SelectStampTile();
     ClickMapCell(1, 1);
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit)); })
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT)); })
         .Then([] { AnswerSaveQuestion(IDYES); })
         .Then([] {
             testing_dialog::FileDialogInfo info;
@@ -80,7 +80,7 @@ TEST_F(UnsavedChangesTest, YesForAMapWithoutAFileAsksForOneAndCancellingThatStay
         })
         .Then([] {
             EXPECT_TRUE(IsWindow(Main())) << "a cancelled save cancels the exit";
-            ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit));
+            ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT));
         })
         .Then([] { AnswerSaveQuestion(IDYES); })
         .Then([] { ASSERT_TRUE(testing_dialog::AnswerFileDialog("kept")); });
@@ -91,13 +91,13 @@ TEST_F(UnsavedChangesTest, YesForAMapWithoutAFileAsksForOneAndCancellingThatStay
 }
 
 TEST_F(UnsavedChangesTest, FailedSaveAtTheQuestionShowsWhyAndKeepsTheEditorOpen) {
-    ChooseFile(kMapLoad, "sample.map");
+    ChooseFile(ID_MAP_LOAD, "sample.map");
     SelectStampTile();
     ClickMapCell(0, 0);
     script_.Then([this] {
         fs::remove(Scratch("sample.map"));
         fs::create_directory(Scratch("sample.map"));
-        ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit));
+        ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT));
     })
         .Then([] { AnswerSaveQuestion(IDYES); })
         .Then([] { ExpectErrorBox("Map Descripter could not saved.", "sample.map: is a directory"); })
@@ -109,7 +109,7 @@ TEST_F(UnsavedChangesTest, FailedSaveAtTheQuestionShowsWhyAndKeepsTheEditorOpen)
 TEST_F(UnsavedChangesTest, LoadOnAModifiedMapAsksBeforeTheDialog) {
     SelectStampTile();
     ClickMapCell(0, 0);
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapLoad)); })
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_LOAD)); })
         .Then([] { AnswerSaveQuestion(IDCANCEL); })
         .Then([] {
             testing_dialog::FileDialogInfo info;
@@ -127,7 +127,7 @@ TEST_F(UnsavedChangesTest, MapUndoneToItsStartExitsWithoutAQuestion) {
     SelectStampTile();
     ClickMapCell(0, 0);
     script_.Then([] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL)); }).Then([] {
-        ASSERT_TRUE(testing_window::ChooseMenu(Main(), kExit));
+        ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_APP_EXIT));
     });
     EXPECT_EQ(RunEditor(), 0);
     EXPECT_FALSE(script_.RanOut()) << "no question held the exit";

@@ -33,7 +33,7 @@ TEST_F(ViewRefreshTest, TileLoadShowsTheMapInTheThumbnail) {
 TEST_F(ViewRefreshTest, MapLoadGivesTheThumbnailTheNewMapAndItsRanges) {
     WriteBytes(Scratch("big.map"), MapBytes(200, 150, std::vector<int>(200 * 150, 33)));
     LoadSampleTiles();
-    ChooseFile(kMapLoad, "big.map");
+    ChooseFile(ID_MAP_LOAD, "big.map");
     script_.Then(ExpectViewsShowTheMap).Then([] {
         ASSERT_TRUE(testing_window::DragThumb(Thumb(), SB_HORZ, 1000));
         ASSERT_TRUE(testing_window::DragThumb(Thumb(), SB_VERT, 1000));
@@ -47,7 +47,7 @@ TEST_F(ViewRefreshTest, MapLoadGivesTheThumbnailTheNewMapAndItsRanges) {
 
 TEST_F(ViewRefreshTest, ResizeGivesBothViewsTheNewSize) {
     LoadSampleTiles();
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapResize)); }).Then([] {
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_RESIZE)); }).Then([] {
         HWND dialog = testing_dialog::OpenDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(testing_dialog::TypeInto(dialog, 1002, "3"));

@@ -39,6 +39,23 @@ TEST_F(NoDisplay, HelpAndVersionAnswerWithoutStartingAnything) {
     }
 }
 
+// An unknown option is no file name: one line names it, the usage follows, and nothing starts.
+TEST_F(NoDisplay, UnknownOptionIsAUsageError) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"-v"}, "-v"},
+        {{"--bogus"}, "--bogus"},
+        {{"sample.td", "-x", "--y"}, "-x"},
+    };
+    for (const auto& [arguments, option] : cases) {
+        SCOPED_TRACE(option);
+        const ZarnmapResult result = RunEditor(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "zarn-map-editor: unknown option " + option +
+                                  "\nusage: zarn-map-editor [TILES.td] [MAP.map]\n");
+    }
+}
+
 TEST_F(NoDisplay, HelpNamesBothOptions) {
     const std::string help = RunEditor({"--help"}).out;
     EXPECT_NE(help.find("\n  --help "), std::string::npos) << help;
@@ -56,6 +73,7 @@ TEST_F(NoDisplay, AStartWithoutADisplaySaysSoInOneLineAndFails) {
     const Case cases[] = {
         {nullptr, {}, "no display (DISPLAY is not set)"},
         {nullptr, {"--", "--help"}, "no display (DISPLAY is not set)"},
+        {nullptr, {"--", "-v"}, "no display (DISPLAY is not set)"},
         {"", {"sample.td"}, "no display (DISPLAY is not set)"},
         {":4093", {"sample.map"}, "cannot connect to the display (DISPLAY=:4093)"},
     };

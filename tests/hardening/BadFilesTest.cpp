@@ -138,7 +138,7 @@ TEST_P(BadTileFileTest, ShowsItsBoxAndKeepsTheTilesAndTheMap) {
     WriteBytes(Scratch("bad.td"), Text(bad.descriptor));
     if (!bad.bitmap.empty()) WriteBytes(Scratch("bad.bmp"), bad.bitmap);
     PrepareWork();
-    LoadRefused(kTileLoad, "bad.td", "Tile Descripter could not loaded.");
+    LoadRefused(ID_TILE_LOAD, "bad.td", "Tile Descripter could not loaded.");
     script_.Then([this] { EXPECT_EQ(CellIndices(), before_.cells); });
     ExpectToGoOnWorking();
     Exit();
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BadFileTest, MapClaiming65535x65535FailsAtOnceAndKeepsTheMapAndTheTiles) {
     WriteBytes(Scratch("huge.map"), {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4});
     PrepareWork();
-    LoadRefused(kMapLoad, "huge.map", "Map could not loaded.");
+    LoadRefused(ID_MAP_LOAD, "huge.map", "Map could not loaded.");
     script_.Then([this] {
         EXPECT_EQ(Map().GetWidth(), 10);
         EXPECT_EQ(Map().GetHeight(), 10);

@@ -17,7 +17,7 @@ TEST_F(MapLoadBlockTest, TheCellsAreReadIntoTheBlockTheMapKeeps) {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<int>(i % 1000);
     WriteBytes(Scratch("large.map"), MapBytes(1024, 1024, cells));
     const cMapCell* kept = nullptr;
-    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), kMapLoad)); })
+    script_.Then([] { ASSERT_TRUE(testing_window::ChooseMenu(Main(), ID_MAP_LOAD)); })
         .Then([] {
             ResetLargestRequest();
             ASSERT_TRUE(testing_dialog::AnswerFileDialog("large.map"));
@@ -33,7 +33,7 @@ TEST_F(MapLoadBlockTest, TheCellsAreReadIntoTheBlockTheMapKeeps) {
     std::vector<unsigned char> cut = MapBytes(20, 20, std::vector<int>(400, 3));
     cut.resize(100);
     WriteBytes(Scratch("cut.map"), cut);
-    ChooseFile(kMapLoad, "cut.map");
+    ChooseFile(ID_MAP_LOAD, "cut.map");
     script_.Then([] { ExpectErrorBox("Map could not loaded."); }).Then([&] {
         EXPECT_EQ(Map().CellAt(0, 0), kept);
         EXPECT_EQ(CellIndices(), cells);

@@ -81,16 +81,9 @@ struct TestMap {
 class SafeSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zarn-save-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(temp_.Path().empty());
         g_calls.clear();
         g_flushFault = FlushFault::None;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder_, ignored);
     }
 
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
@@ -112,7 +105,8 @@ protected:
         return status;
     }
 
-    std::string folder_;
+    test_support::TempFolder temp_;
+    const std::string folder_ = temp_.Path();
     TestMap old_{0};
     TestMap new_{500};
 };
@@ -186,7 +180,9 @@ class SafeSaveLinkTest : public SafeSaveTest, public ::testing::WithParamInterfa
 TEST_P(SafeSaveLinkTest, TheFileTheLinkNamesGetsTheMapAndTheLinkStays) {
     const LinkCase& linkCase = GetParam();
     fs::create_directory(Path("maps"));
-    if (linkCase.fileExists) ASSERT_TRUE(WriteBytes(Path(linkCase.file), old_.bytes));
+    if (linkCase.fileExists) {
+        ASSERT_TRUE(WriteBytes(Path(linkCase.file), old_.bytes));
+    }
     std::string target = linkCase.linkTarget;
     if (target.front() == '/') target = Path(target.substr(1));
     ASSERT_EQ(symlink(target.c_str(), Path("link.map").c_str()), 0);
@@ -223,7 +219,8 @@ TEST_P(SafeSaveLongFolderTest, SavesWhereverTheWholePathFits) {
     std::string folder = folder_;
     while (static_cast<int>(folder.size()) < GetParam()) {
         const int room = GetParam() - static_cast<int>(folder.size()) - 1;
-        folder += "/" + std::string(std::min(room, 100), 'd');
+        folder += '/';
+        folder.append(std::min(room, 100), 'd');
         ASSERT_TRUE(fs::create_directory(folder));
     }
     ASSERT_EQ(static_cast<int>(folder.size()), GetParam());
@@ -237,8 +234,10 @@ TEST_P(SafeSaveLongFolderTest, SavesWhereverTheWholePathFits) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SafeSaveLongFolderTest, ::testing::Values(238, 246, 254));
 
-// As a user other than root, for whom the folder's permissions count.
+// As a user other than root, for whom the folder's permissions count: the test switches to
+// that user, which only root may do.
 TEST_F(SafeSaveTest, WritableFileInAFolderThatIsNotIsWrittenInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to save as another user";
     ASSERT_TRUE(WriteBytes(Path("a.map"), Bytes(1000, 0xAB)));
     chmod(Path("a.map").c_str(), 0666);
     chmod(folder_.c_str(), 0555);

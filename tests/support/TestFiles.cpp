@@ -76,6 +76,18 @@ Bytes MapFileBytes(int width, int height, const std::vector<cMapCell>& cells) {
     return bytes;
 }
 
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zarn-test-XXXXXX").string();
+    if (mkdtemp(pattern.data())) m_Path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    if (m_Path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::permissions(m_Path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
 std::filesystem::path SamplesFolder() {
     if (const char* samples = std::getenv("ZARN_SAMPLES")) return samples;
     return std::filesystem::path(__FILE__).parent_path() / "../../samples";

@@ -1,6 +1,6 @@
 // Files the tests, benchmarks and fuzz targets write and read: whole files as bytes or text,
-// numbers in the files' little-endian order, .map files, paths in the temporary folder and the
-// samples' folder.
+// numbers in the files' little-endian order, .map files, paths in the temporary folder, folders
+// of their own and the samples' folder.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,24 @@ std::string WriteTempFile(const std::string& name, const Bytes& bytes);
 
 // A .map file: width and height, then each cell's tile index and extra field, row by row.
 Bytes MapFileBytes(int width, int height, const std::vector<cMapCell>& cells);
+
+// A folder of its own under the system's temporary folder, made with the object and removed
+// with everything in it when the object goes; the owner's permissions on it come back first,
+// so that a test that took them away leaves nothing behind either. Empty paths when the
+// folder could not be made.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return m_Path; }
+    std::string Path(const std::string& name) const { return m_Path + "/" + name; }
+
+private:
+    std::string m_Path;
+};
 
 // ZARN_SAMPLES when it is set, else samples/ of this source tree.
 std::filesystem::path SamplesFolder();

@@ -29,13 +29,9 @@ ZarnmapResult Import(const std::string& tmxPath, const std::string& outPath) {
 
 // The map file an import of these ids gives: tile id - 1, and 65535 for an empty cell.
 std::vector<std::uint8_t> MapBytes(int width, int height, const std::vector<std::uint32_t>& ids) {
-    std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
-                                       static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8)};
-    for (std::uint32_t id : ids) {
-        const std::uint32_t index = id == 0 ? 0xFFFF : id - 1;
-        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8), 0, 0});
-    }
-    return bytes;
+    std::vector<cMapCell> cells;
+    for (std::uint32_t id : ids) cells.push_back({static_cast<std::uint16_t>(id == 0 ? 0xFFFF : id - 1), 0});
+    return test_support::MapFileBytes(width, height, cells);
 }
 
 std::string TileSet(int firstId, const std::string& name, const std::string& attributes, const std::string& image) {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "BmpHeaders.h"
+#include "Tool/graphics/BmpHeaders.h"
 #include "MapBands.h"
 #include "PngPicture.h"
 #include "ZarnmapFixtures.h"
@@ -312,14 +312,14 @@ TEST(ZarnmapRender, AHalfWrittenPictureIsRemoved) {
 
 // The headers of the largest picture the editor's maps make: its file is past 2 GiB.
 TEST(ZarnmapRender, BmpHeadersHoldTheLargestMapsPicture) {
-    const auto headers = BmpHeaders(32768, 32768);
+    const auto headers = BmpHeaders(32768, 32768, 24);
     const std::vector<std::uint8_t> bytes(headers.begin(), headers.end());
     EXPECT_EQ(LittleEndian(bytes, 2, 4), 54u + 32768u * 32768u * 3u);
     EXPECT_EQ(LittleEndian(bytes, 18, 4), 32768u);
     EXPECT_EQ(LittleEndian(bytes, 22, 4), 32768u);
-    EXPECT_TRUE(BmpHolds(32768, 32768));
-    EXPECT_TRUE(BmpHolds(37837, 37837));
-    EXPECT_FALSE(BmpHolds(37838, 37838));
+    EXPECT_TRUE(BmpHolds(32768, 32768, 24));
+    EXPECT_TRUE(BmpHolds(37837, 37837, 24));
+    EXPECT_FALSE(BmpHolds(37838, 37838, 24));
 }
 
 }  // namespace

@@ -170,9 +170,10 @@ TEST(ZarnmapUsage, RenderAndTmxFindTheTilesProgramFromZarnmapsFolder) {
                 RunProgramIn(prefix.Path("bin/zarnmap"), work.Path(), {command, "tiles.td", "map.map", out});
             EXPECT_EQ(result.status, layout.found ? 0 : 1);
             EXPECT_EQ(FileExists(work.Path(out)), layout.found);
-            if (!layout.found)
+            if (!layout.found) {
                 EXPECT_EQ(result.err, "zarnmap: cannot find zarnmap-tiles in " + prefix.Path("libexec/zarn-map-editor") +
                                           " or " + prefix.Path("bin") + "\n");
+            }
         }
     }
 }

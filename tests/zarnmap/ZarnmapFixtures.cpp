@@ -1,17 +1,13 @@
 #include "ZarnmapFixtures.h"
 
+#include "support/BmpBuilder.h"
+
 #include <windows.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 std::uint32_t Widen(std::uint32_t value, int bits) { return (value << (8 - bits) | value >> (2 * bits - 8)) & 0xFF; }
 
@@ -24,66 +20,16 @@ std::uint32_t SheetPixel(int sheet, int x, int y) { return Exact565(x + 11 * she
 
 }  // namespace
 
-TempFolder::TempFolder() {
-    std::string pattern = "/tmp/zarnmap-fixture-XXXXXX";
-    m_Path = mkdtemp(pattern.data());
-}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(m_Path, error);
-}
-
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    const std::string text = ReadText(path);
-    return {text.begin(), text.end()};
-}
-
 void WriteText(const std::string& path, const std::string& text) { WriteBytes(path, {text.begin(), text.end()}); }
-
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 void WriteMap(const std::string& path, int width, int height, const std::vector<cMapCell>& cells) {
-    std::vector<std::uint8_t> bytes;
-    Put(bytes, width, 2);
-    Put(bytes, height, 2);
-    for (const cMapCell& cell : cells) {
-        Put(bytes, cell.tileIndex, 2);
-        Put(bytes, cell.extra, 2);
-    }
-    WriteBytes(path, bytes);
+    WriteBytes(path, test_support::MapFileBytes(width, height, cells));
 }
 
 void WriteBmp24(const std::string& path, int width, int height, const std::function<std::uint32_t(int, int)>& colour) {
-    const int stride = (width * 3 + 3) & ~3;
-    std::vector<std::uint8_t> bytes;
-    Put(bytes, 0x4D42, 2);
-    Put(bytes, 54 + stride * height, 4);
-    Put(bytes, 0, 4);
-    Put(bytes, 54, 4);
-    Put(bytes, 40, 4);
-    Put(bytes, width, 4);
-    Put(bytes, height, 4);
-    Put(bytes, 1, 2);
-    Put(bytes, 24, 2);
-    for (int field = 0; field < 6; ++field) Put(bytes, 0, 4);
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) Put(bytes, colour(x, y), 3);
-        for (int pad = width * 3; pad < stride; ++pad) bytes.push_back(0);
-    }
-    WriteBytes(path, bytes);
+    WriteBytes(path, test_support::Bmp24(width, height, colour));
 }
 
 bool LoadImage(const std::string& path, Image& image) {

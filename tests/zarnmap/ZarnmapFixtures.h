@@ -9,25 +9,14 @@
 #include <vector>
 
 #include "Tool/map/cMapCell.h"
+#include "support/TestFiles.h"
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+using test_support::ReadBytes;
+using test_support::ReadText;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
-    const std::string& Path() const { return m_Path; }
-    std::string Path(const std::string& name) const { return m_Path + "/" + name; }
-
-private:
-    std::string m_Path;
-};
-
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
-std::vector<std::uint8_t> ReadBytes(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
-std::string ReadText(const std::string& path);
 bool FileExists(const std::string& path);
 // The bytes in base64, without line breaks.
 std::string Base64(const std::vector<std::uint8_t>& bytes);

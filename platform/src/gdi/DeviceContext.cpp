@@ -1,9 +1,6 @@
 #include "gdi/DeviceContext.h"
 
 #include "core/WindowBacking.h"
-#include "ddraw/PixelConvert.h"
-
-#include <cstring>
 
 #include <unordered_set>
 
@@ -50,33 +47,18 @@ bool SelectedAnywhere(HGDIOBJ object) {
 
 namespace {
 
-bool WindowTarget(DeviceContext* dc, PixelImage* image) {
-    PixelBuffer shown;
-    if (!GetWindowBacking(dc->window, &shown)) return false;
-    *image = ImageOf(shown);
-    dc->isStaged = shown.covered;
-    if (!shown.covered) return true;
-    const std::size_t rowBytes = static_cast<std::size_t>(shown.width) * shown.bitsPerPixel / 8;
-    dc->staging.resize(rowBytes * shown.height);
-    for (int y = 0; y < shown.height; ++y)
-        std::memcpy(dc->staging.data() + rowBytes * y, image->Row(y), rowBytes);
-    image->bits = dc->staging.data();
-    image->pitch = static_cast<int>(rowBytes);
-    dc->staged = *image;
+bool WindowTarget(HWND window, PixelImage* image) {
+    PixelBuffer pixels;
+    if (!GetWindowBacking(window, &pixels)) return false;
+    *image = ImageOf(pixels);
     return true;
-}
-
-void PutBackStaged(const DeviceContext* dc, const RECT& area) {
-    DrawWindowPixels(dc->window, area, [dc](const PixelBuffer& part, const RECT& where) {
-        ConvertPixels(dc->staged, where.left, where.top, ImageOf(part), 0, 0, part.width, part.height);
-    });
 }
 
 }  // namespace
 
 bool TargetOf(DeviceContext* dc, PixelImage* image) {
     switch (dc->kind) {
-        case DeviceContext::Kind::Window: return WindowTarget(dc, image);
+        case DeviceContext::Kind::Window: return WindowTarget(dc->window, image);
         case DeviceContext::Kind::Surface: *image = dc->surfaceImage; return true;
         case DeviceContext::Kind::Memory: *image = dc->bitmap->Image(); return true;
     }
@@ -84,11 +66,7 @@ bool TargetOf(DeviceContext* dc, PixelImage* image) {
 }
 
 void TargetChanged(const DeviceContext* dc, const RECT& area) {
-    if (dc->kind != DeviceContext::Kind::Window) return;
-    if (dc->isStaged)
-        PutBackStaged(dc, area);
-    else
-        WindowBackingChanged(dc->window, &area);
+    if (dc->kind == DeviceContext::Kind::Window) WindowBackingChanged(dc->window, &area);
 }
 
 }  // namespace platform

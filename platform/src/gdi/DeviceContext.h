@@ -8,9 +8,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <vector>
-
 namespace platform {
 
 struct DeviceContext {
@@ -20,11 +17,6 @@ struct DeviceContext {
     HWND window = nullptr;     // Window
     PixelImage surfaceImage;   // Surface: the surface's pixels, fixed while the context is out
     GdiBitmap* bitmap = nullptr;  // Memory: the selected bitmap
-    // Window, while part of it is covered: one drawing's copy of the shown pixels, of which
-    // only the uncovered parts go back.
-    std::vector<std::uint8_t> staging;
-    PixelImage staged;
-    bool isStaged = false;
 
     HGDIOBJ pen = nullptr;
     HGDIOBJ brush = nullptr;

@@ -1,31 +1,36 @@
-// A client area's pixels in the backing store of its top-level widget: the memory Qt flushes to
-// the window system as it is. Writing there and flushing is the one copy a frame takes on its
-// way to the screen; parts that other widgets cover are left to them.
+// A client area's pixels: an image of one pixel per logical pixel that the window's drawing
+// writes, put into the backing store of its top-level widget inside a paint of the store (Qt
+// hands the store out only then) and flushed. Qt's painter puts them there, scaled to the
+// device's pixels without smoothing where the desktop scales; parts other widgets cover are
+// left to them.
 #pragma once
 
 #include "core/WindowBacking.h"
 
+class QImage;
+class QPainter;
+class QRegion;
 class QWidget;
 
 namespace platform {
 
-// The client area is the top-left `width` × `height` of `client`.
+// The client area is the top-left `width` × `height` of `client`; `pixels` holds its pixels.
 struct ClientPlace {
     QWidget* client = nullptr;
+    QImage* pixels = nullptr;
     int width = 0;
     int height = 0;
 };
 
-// The client's pixels from its top-left corner, cut to what the backing store holds; false
-// when the client is not shown, lies partly above or left of its window, or the store is not
-// a plain image of one device pixel per pixel.
+// The client's pixels from its top-left corner, the image sized to the client area first
+// (keeping what it holds, black where it grew); false when the client is not shown.
 bool ClientBacking(const ClientPlace& place, PixelBuffer* out);
 
-// Writes the parts of `area` that nothing covers, inside a paint of the backing store, and
-// flushes them.
-void DrawClientBacking(const ClientPlace& place, const RECT& area, const PartDrawer& draw);
-
-// Flushes the uncovered part of `area` (null = all) after a write through ClientBacking.
+// Puts the uncovered part of `area` (null = all) of the client's pixels into the backing store,
+// inside a paint of it, and flushes it.
 void ShowClientBacking(const ClientPlace& place, const RECT* area);
+
+// Paints `region` of the client's pixels with a painter in client coordinates, black beyond them.
+void PaintClientPixels(const QImage& pixels, QPainter& painter, const QRegion& region);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "qt/ClientArea.h"
 
+#include "qt/BackingStorePixels.h"
 #include "qt/KeyCodes.h"
 #include "qt/MouseKeys.h"
 #include "qt/WheelInput.h"
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QUrl>
 
 #include <string>
@@ -72,9 +74,12 @@ ClientArea::ClientArea(HWND window, QWidget* parent) : QMdiArea(parent), window_
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The window's pixels live in the backing store and are written there by the window's own
-// drawing; Qt asks for a paint only where it has none for them (shown, resized, uncovered).
+// The window's drawing writes its pixels and shows them at once; Qt asks for a paint where its
+// store has lost them (shown, resized, uncovered): they are painted again from the window's
+// pixels, and the window hears of the paint as the platform tells it.
 void ClientArea::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    PaintClientPixels(pixels_, painter, event->region());
     for (const QRect& part : event->region())
         HostNeedsPaint(window_, RECT{part.left(), part.top(), part.right() + 1, part.bottom() + 1});
 }

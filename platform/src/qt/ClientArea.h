@@ -1,9 +1,10 @@
-// The client area of a standard window: shows the window's backing image, turns the user's
+// The client area of a standard window: shows the window's pixels, turns the user's
 // mouse, wheel and key input and the files dropped on it into the window's messages, and holds its captioned children.
 #pragma once
 
 #include <windows.h>
 
+#include <QImage>
 #include <QMdiArea>
 
 namespace platform {
@@ -11,6 +12,9 @@ namespace platform {
 class ClientArea : public QMdiArea {
 public:
     ClientArea(HWND window, QWidget* parent);
+
+    // The client's pixels, one per logical pixel (qt/BackingStorePixels.h).
+    QImage* Pixels() { return &pixels_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +33,7 @@ private:
     void PostMouse(QMouseEvent* event, UINT message);
 
     HWND window_;
+    QImage pixels_;
 };
 
 }  // namespace platform

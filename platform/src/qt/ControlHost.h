@@ -24,7 +24,6 @@ public:
     void UpdateScrollBars() override {}
     void UpdateMenu() override {}
     void UpdateEnabled() override;
-    void ShowPixels(const RECT*) override {}
     void GrabMouse(bool) override {}
     void TakeFocus() override;
     bool HasFocus() const override;

@@ -40,7 +40,6 @@ public:
     void UpdateScrollBars() override {}
     void UpdateMenu() override {}
     void UpdateEnabled() override;
-    void ShowPixels(const RECT*) override {}
     void GrabMouse(bool grab) override;
     void TakeFocus() override;
     bool HasFocus() const override;

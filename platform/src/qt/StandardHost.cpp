@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QMenuBar>
 
 namespace platform {
@@ -53,6 +54,23 @@ protected:
 
 private:
     HWND window_;
+};
+
+// A view's captioned sub-window. Qt finds the caption button under a press from the pointer's
+// last move, and under a window manager (openbox) the move onto a button just after a click on
+// the caption can go unseen: the press brings that move along first, so the first click on a
+// button after one on the caption takes.
+class CaptionedSubWindow : public ReportingWidget<QMdiSubWindow> {
+public:
+    using ReportingWidget<QMdiSubWindow>::ReportingWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QMouseEvent hover(QEvent::MouseMove, event->position(), event->scenePosition(), event->globalPosition(),
+                          Qt::NoButton, Qt::NoButton, event->modifiers());
+        QMdiSubWindow::mouseMoveEvent(&hover);
+        QMdiSubWindow::mousePressEvent(event);
+    }
 };
 
 QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
@@ -102,11 +120,15 @@ void StandardHost::MakeTopLevel() {
 }
 
 void StandardHost::MakeCaptionedChild(QtHost& parent) {
-    auto* sub = new ReportingWidget<QMdiSubWindow>(window_.handle);
+    auto* sub = new CaptionedSubWindow(window_.handle);
     frame_ = new ScrollFrame(window_.handle, sub);
     sub->setWidget(frame_);
     sub->setWindowFlags(CaptionFlags(window_.style));
     sub->setStyle(CaptionStyle::Shared());
+    // Without a minimum of its own, a maximised sub-window is restored no narrower than its
+    // size hint, which the caption makes wider than a narrow view (the thumbnail); with one it
+    // comes back at the size the program gave it.
+    sub->setMinimumSize(1, 1);
     if (QMdiArea* area = parent.ChildArea())
         area->addSubWindow(sub);
     else
@@ -220,14 +242,13 @@ void StandardHost::UpdateAcceptFiles() {
 }
 
 ClientPlace StandardHost::Place() const {
-    return {frame_ ? frame_->Client()->viewport() : nullptr, window_.clientWidth, window_.clientHeight};
+    if (!frame_) return {};
+    return {frame_->Client()->viewport(), frame_->Client()->Pixels(), window_.clientWidth, window_.clientHeight};
 }
-
-void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
 
 bool StandardHost::ClientPixels(PixelBuffer* out) { return ClientBacking(Place(), out); }
 
-void StandardHost::DrawClientPixels(const RECT& area, const PartDrawer& draw) { DrawClientBacking(Place(), area, draw); }
+void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
 
 void StandardHost::GrabMouse(bool grab) {
     if (!frame_) return;

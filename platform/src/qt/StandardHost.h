@@ -26,9 +26,8 @@ public:
     void UpdateMenu() override;
     void UpdateEnabled() override;
     void UpdateAcceptFiles() override;
-    void ShowPixels(const RECT* area) override;
     bool ClientPixels(PixelBuffer* out) override;
-    void DrawClientPixels(const RECT& area, const PartDrawer& draw) override;
+    void ShowPixels(const RECT* area) override;
     void GrabMouse(bool grab) override;
     void TakeFocus() override;
     bool HasFocus() const override;

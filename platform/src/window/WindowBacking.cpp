@@ -3,6 +3,9 @@
 #include "window/Window.h"
 #include "window/WindowHost.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace platform {
 
 bool GetWindowBacking(HWND handle, PixelBuffer* out) {
@@ -16,8 +19,17 @@ void WindowBackingChanged(HWND handle, const RECT* area) {
 }
 
 void DrawWindowPixels(HWND handle, const RECT& area, const PartDrawer& draw) {
-    if (Window* window = FindWindow(handle))
-        if (window->host) window->host->DrawClientPixels(area, draw);
+    PixelBuffer pixels;
+    if (!GetWindowBacking(handle, &pixels)) return;
+    const RECT part = {std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min<LONG>(area.right, pixels.width),
+                       std::min<LONG>(area.bottom, pixels.height)};
+    if (part.left >= part.right || part.top >= part.bottom) return;
+    PixelBuffer buffer = pixels;
+    buffer.bits += static_cast<std::ptrdiff_t>(part.top) * pixels.stride + part.left * pixels.bitsPerPixel / 8;
+    buffer.width = part.right - part.left;
+    buffer.height = part.bottom - part.top;
+    draw(buffer, part);
+    WindowBackingChanged(handle, &part);
 }
 
 }  // namespace platform

@@ -26,12 +26,10 @@ public:
     virtual void UpdateEnabled() = 0;
     // Takes files dropped on the client area while the window has WS_EX_ACCEPTFILES.
     virtual void UpdateAcceptFiles() {}
-    // Shows the client pixels of `area` (client coordinates; null = all) written through
-    // ClientPixels.
-    virtual void ShowPixels(const RECT* area) = 0;
-    // The client pixels as the window system holds them (core/WindowBacking.h); false when the
-    // host shows none.
+    // The client's pixels (core/WindowBacking.h); false when the host shows none.
     virtual bool ClientPixels(PixelBuffer*) { return false; }
+    // Shows the uncovered part of `area` (client coordinates; null = all) of the client pixels.
+    virtual void ShowPixels(const RECT*) {}
     // Writes the uncovered parts of `area` through `draw` and shows them.
     virtual void DrawClientPixels(const RECT&, const PartDrawer&) {}
     virtual void GrabMouse(bool grab) = 0;

@@ -39,7 +39,6 @@ public:
     bool operator!=(const cRect& other) const { return !(*this == other); }
     void Normalize();
     cPoint TopLeft() const { return cPoint(left, top); }
-    cPoint BottomRight() const { return cPoint(right, bottom); }
 
     cRect& operator+=(const cPoint& offset);
     cRect& operator-=(const cPoint& offset);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+cDisplay g_Display;
+
 cDisplay::cDisplay()
     : m_pDirectDraw(nullptr),
       m_hWnd(nullptr),

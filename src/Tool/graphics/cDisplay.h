@@ -67,6 +67,6 @@ private:
     HGDIOBJ m_hSelectObject;
 };
 
-// The display manager of the program. It is defined beside g_App (cBrelApp.cpp), after it, so
-// that it is constructed after g_App and destroyed before it.
+// The display manager of the program. No constructor of the program's other globals uses it,
+// and the program releases it before it returns, so its place among them does not matter.
 extern cDisplay g_Display;

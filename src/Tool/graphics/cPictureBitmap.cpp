@@ -3,37 +3,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
+#include "Tool/graphics/BmpHeaders.h"
 #include "Tool/support/cFile.h"
 
 namespace {
-
-constexpr int kFileHeaderSize = 14;
-constexpr int kInfoHeaderSize = 40;
-constexpr int kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
-
-void PutLittleEndian(std::vector<BYTE>& out, DWORD value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<BYTE>(value >> (8 * i)));
-}
-
-// The 14-byte file header and the 40-byte information header of an uncompressed bottom-up
-// bitmap without colour table.
-std::vector<BYTE> BitmapHeaders(int width, int height, int bitCount, int stride) {
-    std::vector<BYTE> headers;
-    PutLittleEndian(headers, 0x4D42, 2);
-    PutLittleEndian(headers, kHeadersSize + stride * height, 4);
-    PutLittleEndian(headers, 0, 2);
-    PutLittleEndian(headers, 0, 2);
-    PutLittleEndian(headers, kHeadersSize, 4);
-    PutLittleEndian(headers, kInfoHeaderSize, 4);
-    PutLittleEndian(headers, width, 4);
-    PutLittleEndian(headers, height, 4);
-    PutLittleEndian(headers, 1, 2);
-    PutLittleEndian(headers, bitCount, 2);
-    for (int field = 0; field < 6; ++field) PutLittleEndian(headers, 0, 4);  // BI_RGB, sizes, colours
-    return headers;
-}
 
 // Writes the rows bottom-up, each padded with zeros to `stride` bytes.
 bool WriteRows(std::FILE* file, const BYTE* top, int pitch, int rowBytes, int stride, int rows) {
@@ -91,11 +65,11 @@ bool cPicture::SaveBMP(const char* fileName) {
     const int width = GetWidth();
     const int height = GetHeight();
     const int rowBytes = width * (bitCount / 8);
-    const int stride = (rowBytes + 3) & ~3;
+    const int stride = static_cast<int>(BmpStride(width, bitCount));
     std::FILE* file = std::fopen(fileName, "wb");
     bool written = false;
     if (file) {
-        const std::vector<BYTE> headers = BitmapHeaders(width, height, bitCount, stride);
+        const auto headers = BmpHeaders(width, height, bitCount);
         written = std::fwrite(headers.data(), 1, headers.size(), file) == headers.size() &&
                   WriteRows(file, pixels, m_Pitch, rowBytes, stride, height);
         written = std::fclose(file) == 0 && written;

@@ -130,12 +130,6 @@ void cWindow::RectToScreen(cRect& rect) {
     ClientToScreen(m_hWnd, &corners[1]);
 }
 
-void cWindow::RectToClient(cRect& rect) {
-    POINT* corners = reinterpret_cast<POINT*>(rect.AsRECT());
-    ScreenToClient(m_hWnd, &corners[0]);
-    ScreenToClient(m_hWnd, &corners[1]);
-}
-
 HDC cWindow::GetDC() { return ::GetDC(m_hWnd); }
 
 int cWindow::ReleaseDC(HDC dc) { return ::ReleaseDC(m_hWnd, dc); }

@@ -41,7 +41,6 @@ public:
     int SetScrollInfo(int bar, const SCROLLINFO& info, bool redraw);
     int GetScrollPos(int bar);
     void RectToScreen(cRect& rect);
-    void RectToClient(cRect& rect);
     HDC GetDC();
     int ReleaseDC(HDC dc);
     HDC BeginPaint(PAINTSTRUCT& paint);

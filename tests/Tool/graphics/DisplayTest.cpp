@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "GraphicsFixture.h"
 #include "Tool/graphics/cClipper.h"
@@ -144,13 +145,18 @@ TEST_F(DisplayTest, FourBitPalette) {
     ExpectEntry(15, 255, 255, 255);
 }
 
-// CTest runs every test in a process of its own, so g_Display has never built its tables here.
+// The tables stay as they were: never built (all zero) in a process of this test's own, as
+// an earlier 16-bit start left them in a run of the whole program.
 TEST_F(DisplayTest, ThirtyTwoBitsBuildsNoTablesAndNoPalette) {
+    std::vector<BYTE> before;
+    for (int k = 0; k < cDisplay::kBlendTableCount; ++k)
+        before.insert(before.end(), g_Display.GetBlendTable(k), g_Display.GetBlendTable(k) + cDisplay::kBlendTableSize);
     StartDisplay(Format::Rgb32);
     EXPECT_EQ(g_Display.GetPalette(), nullptr);
     EXPECT_EQ(g_Display.GetPixelLayout(), 0);
     for (int k = 0; k < cDisplay::kBlendTableCount; ++k)
-        for (int i = 0; i < cDisplay::kBlendTableSize; ++i) ASSERT_EQ(g_Display.GetBlendTable(k)[i], 0) << k;
+        for (int i = 0; i < cDisplay::kBlendTableSize; ++i)
+            ASSERT_EQ(g_Display.GetBlendTable(k)[i], before[k * cDisplay::kBlendTableSize + i]) << k;
 }
 
 TEST_F(DisplayTest, ThirtyTwoBitsKeepsTheLayoutFound) {

@@ -1,30 +1,23 @@
 #include "Tool/tiles/TileTestFiles.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "support/BmpBuilder.h"
 #include "support/TestFiles.h"
 
-TempFolder::TempFolder() : previous(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarn-tiles-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
+WorkFolder::WorkFolder() : folder(temp.Path()), previous(std::filesystem::current_path()) {
     std::filesystem::current_path(folder);
 }
 
-TempFolder::~TempFolder() {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
-}
+WorkFolder::~WorkFolder() { std::filesystem::current_path(previous); }
 
-std::string TempFolder::WriteText(const std::string& name, const std::string& text) const {
+std::string WorkFolder::WriteText(const std::string& name, const std::string& text) const {
     std::string path = (folder / name).string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
 
-std::string TempFolder::WriteBitmap(const std::string& name, int width, int height,
+std::string WorkFolder::WriteBitmap(const std::string& name, int width, int height,
                                     const std::function<Rgb(int x, int y)>& colour) const {
     std::string path = (folder / name).string();
     test_support::WriteBytes(path, test_support::Bmp24(width, height, [&colour](int x, int y) {
@@ -34,7 +27,7 @@ std::string TempFolder::WriteBitmap(const std::string& name, int width, int heig
     return path;
 }
 
-std::string TempFolder::WriteBlockBitmap(const std::string& name, int width, int height) const {
+std::string WorkFolder::WriteBlockBitmap(const std::string& name, int width, int height) const {
     return WriteBitmap(name, width, height, [](int x, int y) { return BlockColour(x / 32, y / 32); });
 }
 

@@ -7,16 +7,18 @@
 #include <functional>
 #include <string>
 
+#include "support/TestFiles.h"
+
 struct Rgb {
     std::uint8_t r, g, b;
 };
 
-class TempFolder {
+class WorkFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    WorkFolder();
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
 
     // The file's path in the folder, written with the text.
     std::string WriteText(const std::string& name, const std::string& text) const;
@@ -27,6 +29,7 @@ public:
     std::string WriteBlockBitmap(const std::string& name, int width, int height) const;
 
 private:
+    test_support::TempFolder temp;
     std::filesystem::path folder;
     std::filesystem::path previous;
 };

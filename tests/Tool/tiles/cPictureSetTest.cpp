@@ -12,7 +12,7 @@
 namespace {
 
 // Runs a script of the given text on the set.
-void RunScript(cPictureSet& set, const TempFolder& folder, const std::string& text) {
+void RunScript(cPictureSet& set, const WorkFolder& folder, const std::string& text) {
     folder.WriteText("script.txt", text);
     ASSERT_TRUE(set.LoadScript("script.txt"));
 }
@@ -59,7 +59,7 @@ TEST(PictureScriptTest, CreateLinesFollowTheLexicalRules) {
         {"Create(2147483647);", 0},
         {"Create(99999999999);", 1},
     };
-    TempFolder folder;
+    WorkFolder folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         cPictureSet set;
@@ -69,7 +69,7 @@ TEST(PictureScriptTest, CreateLinesFollowTheLexicalRules) {
 }
 
 TEST(PictureScriptTest, LinesAreReadIn255CharacterPieces) {
-    TempFolder folder;
+    WorkFolder folder;
     cPictureSet set;
     RunScript(set, folder, std::string(255, ' ') + "Create(2);\n" + "Create(" + std::string(300, ' ') + "7);\n");
     EXPECT_EQ(set.GetCount(), 2);
@@ -97,7 +97,7 @@ protected:
         EXPECT_EQ(Pixel(target, x - 1, y - 1), 0);
     }
 
-    TempFolder folder;
+    WorkFolder folder;
     cPictureSet set;
 };
 

@@ -63,7 +63,7 @@ protected:
         }
     }
 
-    TempFolder folder;
+    WorkFolder folder;
     cTileMap map;
     cPicture* target = nullptr;
 };
@@ -155,7 +155,9 @@ TEST_F(TileMapDrawTest, AFailedTileSetLoadRaisesItsAssertionAndKeepsTheTiles) {
     LoadTiles();
     AssertionLog log;
     EXPECT_FALSE(map.LoadTileSet("no-such.td"));
+#ifndef NDEBUG
     EXPECT_EQ(log.Entries(), std::vector<std::string>{"Tool/cTileMap: !\"Unable to load TileSet file.\""});
+#endif
     EXPECT_EQ(map.GetTileSet().GetCount(), 100);
 }
 

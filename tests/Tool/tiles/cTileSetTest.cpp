@@ -69,7 +69,7 @@ protected:
         ASSERT_EQ(tiles.GetCount(), 2);
     }
 
-    TempFolder folder;
+    WorkFolder folder;
     std::vector<cPicture> sheetPictures;
 };
 
@@ -219,6 +219,9 @@ TEST_F(TileSetTest, ThePicturesOfASetStayWithinTheBoundWhateverTheFilesSize) {
 }
 
 TEST_F(TileSetTest, AMissingPictureAndAnUnknownKeywordRaiseTheirAssertions) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "this build compiles the assertions away (NDEBUG)";
+#endif
     folder.WriteText("missing.td", "PictureCount = 1\nPicture[0] = missing.bmp\n");
     folder.WriteText("unknown.td", "PictureCount = 1\nTiles = 4\n");
     cTileSet tiles;

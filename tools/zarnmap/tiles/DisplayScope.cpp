@@ -4,9 +4,6 @@
 
 #include "Tool/graphics/cDisplay.h"
 
-// The program's display manager; zarnmap has no application object to come before it.
-cDisplay g_Display;
-
 DisplayScope::DisplayScope()
     : m_Up(g_Display.Init(nullptr) && g_Display.SetCooperativeLevel(DDSCL_NORMAL) &&
            g_Display.CreateSurfaces(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), false)) {}

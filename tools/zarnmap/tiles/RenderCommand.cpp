@@ -1,7 +1,7 @@
 // zarnmap render TILES.td MAP.map OUT: the whole map in the tile bitmaps' own colours, drawn
 // and written a band of rows at a time as a 24-bit BMP or a PNG picture.
 #include "AcceptedSheets.h"
-#include "BmpHeaders.h"
+#include "Tool/graphics/BmpHeaders.h"
 #include "DisplayScope.h"
 #include "MapBands.h"
 #include "MapFile.h"
@@ -13,14 +13,16 @@
 
 namespace {
 
+constexpr int kRenderBitCount = 24;
+
 std::string PictureSize(long long width, long long height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
 // A picture of whole 32-pixel tiles has rows of a multiple of four bytes: BMP needs no padding.
 bool WriteBmp(const cTileMap& map, const TileAtlas& atlas, int width, int height, OutputStream& out) {
-    out.Reserve(BmpFileSize(width, height));
-    const auto headers = BmpHeaders(width, height);
+    out.Reserve(BmpFileSize(width, height, kRenderBitCount));
+    const auto headers = BmpHeaders(width, height, kRenderBitCount);
     out.Write(headers.data(), headers.size());
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     return DrawMapBands(map, atlas, true, [&](const std::uint8_t* rows, int count) {
@@ -83,7 +85,7 @@ int RunRender(const CommandArguments& arguments) {
         return Fail(mapPath + ": the map picture would be " + PictureSize(width, height) + " = " +
                     std::to_string(width * height) + " pixels, more than the limit of " +
                     std::to_string(arguments.maxPixels) + " (raise it with --max-pixels)");
-    if (*arguments.format == ImageFormat::Bmp && !BmpHolds(width, height))
+    if (*arguments.format == ImageFormat::Bmp && !BmpHolds(width, height, kRenderBitCount))
         return Fail(mapPath + ": the " + PictureSize(width, height) +
                     " map picture is larger than a BMP file can hold (4 GiB); write a PNG picture instead");
     return Render(map, static_cast<int>(width), static_cast<int>(height), arguments);

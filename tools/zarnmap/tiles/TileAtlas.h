@@ -10,8 +10,9 @@
 
 #include "CommandArguments.h"
 #include "TileDescriptor.h"
+#include "Tool/tiles/cTileSet.h"
 
-constexpr int kAtlasTileSide = 32;
+constexpr int kAtlasTileSide = cTileSet::TileSize;
 constexpr int kAtlasRowBytes = kAtlasTileSide * 3;
 
 class TileAtlas {

@@ -14,10 +14,11 @@
 #include <filesystem>
 
 #include "Report.h"
+#include "Tool/tiles/cTileSet.h"
 
 namespace {
 
-constexpr int kTileSide = 32;
+constexpr int kTileSide = cTileSet::TileSize;
 
 bool IsUtf8(const std::string& text) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -5,12 +5,13 @@
 #include <map>
 
 #include "Report.h"
+#include "Tool/tiles/cTileSet.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTileSide = 32;
+constexpr int kTileSide = cTileSet::TileSize;
 // Tiled keeps a tile's flips and rotation in the top four bits of its id.
 constexpr std::uint32_t kFlipBits = 0xF0000000;
 

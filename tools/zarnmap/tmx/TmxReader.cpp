@@ -6,13 +6,14 @@
 #include "Report.h"
 #include "TmxLayerData.h"
 #include "Tool/map/cTileMap.h"
+#include "Tool/tiles/cTileSet.h"
 #include "XmlFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTileSide = 32;
+constexpr int kTileSide = cTileSet::TileSize;
 constexpr int kMaxSide = cTileMap::MaxSide;
 
 // The text of a layer's data never needs more than this for each cell (ten digits, a comma and
