@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -132,10 +133,19 @@ void CountPaints(benchmark::State& state, testing_window::PaintLog& log, long mo
     state.counters["pixels"] = pixels / static_cast<double>(moves);
 }
 
-// The editor's and the server's CPU a move, as counters.
-void CountCpu(benchmark::State& state, double own, double server, long moves) {
+// The times this process's threads went to sleep so far (voluntary context switches).
+long Sleeps() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
+// The editor's and the server's CPU a move and the times the editor's threads slept a move
+// (the pacing's own sleep included), as counters.
+void CountCpu(benchmark::State& state, double own, double server, long sleeps, long moves) {
     state.counters["app_us"] = own * 1e6 / static_cast<double>(moves);
     state.counters["server_us"] = server * 1e6 / static_cast<double>(moves);
+    state.counters["sleeps"] = static_cast<double>(sleeps) / static_cast<double>(moves);
 }
 
 // Sleeps until the next move is due, and makes the one after due a period later.
@@ -210,10 +220,12 @@ void BM_DragThroughX(benchmark::State& state) {
     Settle();
     testing_window::PaintLog log(MapView());
     double own = 0, server = 0;
+    long sleeps = 0;
     timespec due = Now();
     for (auto _ : state) {
         EditorRoundTrip();
         const double ownBefore = OwnCpuSeconds(), serverBefore = ServerCpuSeconds();
+        const long sleepsBefore = Sleeps();
         for (int move = 0; move < kMovesPerIteration; ++move) {
             const POINT to = gesture.Next();
             Pace(due);
@@ -223,11 +235,12 @@ void BM_DragThroughX(benchmark::State& state) {
         const double ownSpent = OwnCpuSeconds() - ownBefore, serverSpent = ServerCpuSeconds() - serverBefore;
         own += ownSpent;
         server += serverSpent;
+        sleeps += Sleeps() - sleepsBefore;
         state.SetIterationTime((ownSpent + serverSpent) / kMovesPerIteration);
     }
     const long moves = static_cast<long>(state.iterations()) * kMovesPerIteration;
     CountPaints(state, log, moves);
-    CountCpu(state, own, server, moves);
+    CountCpu(state, own, server, sleeps, moves);
     input.LeftButton(false);
     input.RoundTrip();
     Settle();
@@ -248,10 +261,12 @@ void BM_FloorThroughX(benchmark::State& state) {
     long frames = 0, pixels = 0;
     floor.TakeCounts(frames, pixels);
     double own = 0, server = 0;
+    long sleeps = 0;
     timespec due = Now();
     for (auto _ : state) {
         floor.RoundTrip();
         const double ownBefore = OwnCpuSeconds(), serverBefore = ServerCpuSeconds();
+        const long sleepsBefore = Sleeps();
         for (int move = 0; move < kMovesPerIteration; ++move) {
             const POINT to = gesture.Next();
             Pace(due);
@@ -262,13 +277,14 @@ void BM_FloorThroughX(benchmark::State& state) {
         const double ownSpent = OwnCpuSeconds() - ownBefore, serverSpent = ServerCpuSeconds() - serverBefore;
         own += ownSpent;
         server += serverSpent;
+        sleeps += Sleeps() - sleepsBefore;
         state.SetIterationTime((ownSpent + serverSpent) / kMovesPerIteration);
     }
     const long moves = static_cast<long>(state.iterations()) * kMovesPerIteration;
     floor.TakeCounts(frames, pixels);
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(moves);
     state.counters["pixels"] = static_cast<double>(pixels) / static_cast<double>(moves);
-    CountCpu(state, own, server, moves);
+    CountCpu(state, own, server, sleeps, moves);
     floor.Hide();
     Settle();
 }

@@ -28,7 +28,7 @@ UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
 COUNTERS = [("app_us", "program {:.0f} us"), ("server_us", "X server {:.0f} us"), ("frames", "{:.3g} frames"),
-            ("pixels", "{:.0f} pixels")]
+            ("pixels", "{:.0f} pixels"), ("sleeps", "{:.2f} sleeps")]
 
 
 def read_runs(path):

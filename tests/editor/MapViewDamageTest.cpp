@@ -193,7 +193,7 @@ const char* const kKinds[] = {"a move", "a stroke", "a turn of the wheel", "undo
 // what a full repaint of it shows.
 TEST_F(MapViewDamageTest, AfterRandomEditsTheViewEqualsItsFullRepaint) {
     LoadSampleTiles();
-    ChooseFile(kMapLoad, "sample.map");
+    ChooseFile(ID_MAP_LOAD, "sample.map");
     DragInPalette(4 * kPitch + 5, kPitch + 5, 6 * kPitch + 5, 3 * kPitch + 5);
     std::mt19937 random(24);
     std::vector<std::uint32_t> shown;
