@@ -140,14 +140,6 @@ long Sleeps() {
     return usage.ru_nvcsw;
 }
 
-// The editor's and the server's CPU a move and the times the editor's threads slept a move
-// (the pacing's own sleep included), as counters.
-void CountCpu(benchmark::State& state, double own, double server, long sleeps, long moves) {
-    state.counters["app_us"] = own * 1e6 / static_cast<double>(moves);
-    state.counters["server_us"] = server * 1e6 / static_cast<double>(moves);
-    state.counters["sleeps"] = static_cast<double>(sleeps) / static_cast<double>(moves);
-}
-
 // Sleeps until the next move is due, and makes the one after due a period later.
 void Pace(timespec& due) {
     clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr);
@@ -206,6 +198,37 @@ void MoveThroughX(XInput& input, MotionCounter& motions, int x, int y) {
     testing_window::PumpMessages();
 }
 
+// Runs the iterations of a benchmark through X: each paces kMovesPerIteration moves of the
+// gesture at `origin` (screen) through `move`, between round trips through `roundTrip`, and
+// takes this process's and the server's CPU a move; counters give each one's part and the
+// times this process's threads slept a move (the pacing's own sleep included).
+template <class RoundTrip, class Move>
+void RunPacedMoves(benchmark::State& state, Gesture& gesture, POINT origin, RoundTrip roundTrip, Move move) {
+    double own = 0, server = 0;
+    long sleeps = 0;
+    timespec due = Now();
+    for (auto _ : state) {
+        roundTrip();
+        const double ownBefore = OwnCpuSeconds(), serverBefore = ServerCpuSeconds();
+        const long sleepsBefore = Sleeps();
+        for (int i = 0; i < kMovesPerIteration; ++i) {
+            const POINT to = gesture.Next();
+            Pace(due);
+            move(origin.x + to.x, origin.y + to.y);
+        }
+        roundTrip();
+        const double ownSpent = OwnCpuSeconds() - ownBefore, serverSpent = ServerCpuSeconds() - serverBefore;
+        own += ownSpent;
+        server += serverSpent;
+        sleeps += Sleeps() - sleepsBefore;
+        state.SetIterationTime((ownSpent + serverSpent) / kMovesPerIteration);
+    }
+    const double moves = static_cast<double>(state.iterations()) * kMovesPerIteration;
+    state.counters["app_us"] = own * 1e6 / moves;
+    state.counters["server_us"] = server * 1e6 / moves;
+    state.counters["sleeps"] = static_cast<double>(sleeps) / moves;
+}
+
 void BM_DragThroughX(benchmark::State& state) {
     ShapeMapView(state.range(0) != 0);
     const RECT client = MapClient();
@@ -219,28 +242,8 @@ void BM_DragThroughX(benchmark::State& state) {
     input.RoundTrip();
     Settle();
     testing_window::PaintLog log(MapView());
-    double own = 0, server = 0;
-    long sleeps = 0;
-    timespec due = Now();
-    for (auto _ : state) {
-        EditorRoundTrip();
-        const double ownBefore = OwnCpuSeconds(), serverBefore = ServerCpuSeconds();
-        const long sleepsBefore = Sleeps();
-        for (int move = 0; move < kMovesPerIteration; ++move) {
-            const POINT to = gesture.Next();
-            Pace(due);
-            MoveThroughX(input, motions, origin.x + to.x, origin.y + to.y);
-        }
-        EditorRoundTrip();
-        const double ownSpent = OwnCpuSeconds() - ownBefore, serverSpent = ServerCpuSeconds() - serverBefore;
-        own += ownSpent;
-        server += serverSpent;
-        sleeps += Sleeps() - sleepsBefore;
-        state.SetIterationTime((ownSpent + serverSpent) / kMovesPerIteration);
-    }
-    const long moves = static_cast<long>(state.iterations()) * kMovesPerIteration;
-    CountPaints(state, log, moves);
-    CountCpu(state, own, server, sleeps, moves);
+    RunPacedMoves(state, gesture, origin, EditorRoundTrip, [&](int x, int y) { MoveThroughX(input, motions, x, y); });
+    CountPaints(state, log, static_cast<long>(state.iterations()) * kMovesPerIteration);
     input.LeftButton(false);
     input.RoundTrip();
     Settle();
@@ -260,31 +263,14 @@ void BM_FloorThroughX(benchmark::State& state) {
     floor.RoundTrip();
     long frames = 0, pixels = 0;
     floor.TakeCounts(frames, pixels);
-    double own = 0, server = 0;
-    long sleeps = 0;
-    timespec due = Now();
-    for (auto _ : state) {
-        floor.RoundTrip();
-        const double ownBefore = OwnCpuSeconds(), serverBefore = ServerCpuSeconds();
-        const long sleepsBefore = Sleeps();
-        for (int move = 0; move < kMovesPerIteration; ++move) {
-            const POINT to = gesture.Next();
-            Pace(due);
-            input.MoveTo(origin.x + to.x, origin.y + to.y);
-            floor.HandleMove();
-        }
-        floor.RoundTrip();
-        const double ownSpent = OwnCpuSeconds() - ownBefore, serverSpent = ServerCpuSeconds() - serverBefore;
-        own += ownSpent;
-        server += serverSpent;
-        sleeps += Sleeps() - sleepsBefore;
-        state.SetIterationTime((ownSpent + serverSpent) / kMovesPerIteration);
-    }
-    const long moves = static_cast<long>(state.iterations()) * kMovesPerIteration;
+    RunPacedMoves(state, gesture, origin, [&] { floor.RoundTrip(); }, [&](int x, int y) {
+        input.MoveTo(x, y);
+        floor.HandleMove();
+    });
+    const double moves = static_cast<double>(state.iterations()) * kMovesPerIteration;
     floor.TakeCounts(frames, pixels);
-    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(moves);
-    state.counters["pixels"] = static_cast<double>(pixels) / static_cast<double>(moves);
-    CountCpu(state, own, server, sleeps, moves);
+    state.counters["frames"] = static_cast<double>(frames) / moves;
+    state.counters["pixels"] = static_cast<double>(pixels) / moves;
     floor.Hide();
     Settle();
 }

@@ -73,6 +73,8 @@ def main():
         runs, counters, load = read_runs(path)
         loads.append((program, load))
         for figure, values in counters.items():
+            if "frames" not in values and "app_us" not in values:
+                continue
             moves.append((figure, ", ".join(text.format(statistics.median(values[name]))
                                             for name, text in COUNTERS if name in values)))
         for figure, values in runs.items():
