@@ -66,8 +66,9 @@ function(run_readme_commands introduction)
   endif()
   string(SUBSTRING "${readme}" ${at} -1 readme)
   string(REGEX MATCH "\n\n(    [^\n]+\n)+" block "${readme}")
-  string(REPLACE "~/.local" "${PREFIX}" block "${block}")
+  # The build folder first: the prefix lies inside it, and its path may hold "build/release".
   string(REPLACE "build/release" "${BUILD_DIR}" block "${block}")
+  string(REPLACE "~/.local" "${PREFIX}" block "${block}")
   run(sh -ec "${block}")
 endfunction()
 

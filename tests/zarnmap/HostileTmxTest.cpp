@@ -1,5 +1,6 @@
 // zarnmap import on TMX files made to exhaust it: entities that multiply the text, compressed
-// layers that expand far past the map, sizes past the editor's, huge names and attribute lists.
+// layers that expand far past the map, sizes past the editor's, huge names and attribute lists,
+// a huge tile set of extra values.
 // Each ends at once with one short line and exit 1, holding at most 256 MB, and, where the
 // build leaves address space alone (not under AddressSanitizer), under ulimit -v 1000000 too.
 // Named pipes are taken only where they cannot make import wait.
@@ -123,6 +124,17 @@ std::string Bomb(const std::string& compression, int side, std::size_t size) {
                                Base64(Zeros(compression, size)) + "</data>");
 }
 
+// A tile set of 750 000 extra values (60 MB), none of them for the tile that the layer "extra"
+// names.
+std::string ManyExtraValues() {
+    const std::string cells = Repeated("1,", 15) + "1";
+    return MapStart(4) + TileSet() + "<tileset firstgid=\"3\" name=\"v\">" +
+           Repeated("<tile id=\"0\"><properties><property name=\"extra\" value=\"1\"/></properties></tile>", 750000) +
+           "</tileset>\n<layer name=\"L\"><data encoding=\"csv\">" + cells +
+           "</data></layer>\n<layer name=\"extra\"><data encoding=\"csv\">4" + cells.substr(1) +
+           "</data></layer>\n</map>\n";
+}
+
 std::string ManyAttributes(int count) {
     std::string attributes;
     for (int i = 0; i < count; ++i) attributes += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
@@ -171,6 +183,8 @@ TEST(ZarnmapHostileTmx, EveryCaseEndsAtOnceWithOneLineInBoundedMemory) {
         {"a CSV layer past the cells", [] { return WithLayer(1024, "<data encoding=\"csv\">" + Repeated("1,", 1100000) + "1</data>"); },
          more},
         {"100 000 attributes on <map>", [] { return ManyAttributes(100000); }, "the map has no tile layer"},
+        {"750 000 extra values", ManyExtraValues,
+         "the extra value at row 0, column 0 has id 4, a tile of tile set 'v', without an extra value"},
         {"a layer name of 20 MB", [] { return WithLayer(4, "", std::string(20000000, 'n')); },
          "the layer '" + std::string(80, 'n') + "...' has no data"},
         {"a file of 65 MiB", [] { return MapStart(4) + std::string(65 * kMiB, ' ') + "</map>\n"; },

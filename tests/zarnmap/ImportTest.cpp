@@ -1,5 +1,6 @@
 // zarnmap import: maps that Tiled wrote in each of its layer formats, large layers in every
-// encoding, the round trip with tmx, and the refusals, each one line naming what.
+// encoding, the layer of extra values, the round trip with tmx (and through Tiled), and the
+// refusals, each one line naming what.
 #include <gtest/gtest.h>
 #include <zlib.h>
 #include <zstd.h>
@@ -16,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The fixtures Tiled wrote (tests/data/tiled, made by its make-fixtures.py), over tiles.td:
-// a.bmp with tiles 0 and 1 (ids 1 and 2), pictures/b.bmp with tiles 2 and 3 (ids 3 and 4).
+// a.bmp with tiles 0 and 1 (ids 1 and 2), pictures/b.bmp with tiles 2 and 3 (ids 3 and 4);
+// extra.tmx adds the layer "extra" over a tile set of the values 7, 300 and 65535 (ids 5 to 7).
 std::string TiledFolder() { return std::string(std::getenv("ZARN_TEST_DATA")) + "/tiled"; }
 
 constexpr int kWidth = 5;
@@ -27,10 +29,13 @@ ZarnmapResult Import(const std::string& tmxPath, const std::string& outPath) {
     return RunZarnmapIn(TiledFolder(), {"import", "tiles.td", tmxPath, outPath});
 }
 
-// The map file an import of these ids gives: tile id - 1, and 65535 for an empty cell.
-std::vector<std::uint8_t> MapBytes(int width, int height, const std::vector<std::uint32_t>& ids) {
+// The map file an import of these ids gives: tile id - 1, and 65535 for an empty cell; the
+// extras given, or 0.
+std::vector<std::uint8_t> MapBytes(int width, int height, const std::vector<std::uint32_t>& ids,
+                                   const std::vector<std::uint16_t>& extras = {}) {
     std::vector<cMapCell> cells;
-    for (std::uint32_t id : ids) cells.push_back({static_cast<std::uint16_t>(id == 0 ? 0xFFFF : id - 1), 0});
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        cells.push_back({static_cast<std::uint16_t>(ids[i] == 0 ? 0xFFFF : ids[i] - 1), extras.empty() ? std::uint16_t{0} : extras[i]});
     return test_support::MapFileBytes(width, height, cells);
 }
 
@@ -62,6 +67,20 @@ std::string Tmx(const std::string& body, int width = kWidth, int height = kHeigh
            "\n</map>\n";
 }
 std::string Tmx(const std::vector<std::uint32_t>& ids) { return Tmx(TileSetA() + TileSetB() + Layer(Csv(ids))); }
+
+// A tile set of extra values as tmx writes it: tile k carries values[k].
+std::string ExtraTileSet(int firstId, const std::vector<std::string>& values, const std::string& name = "extra") {
+    std::string tiles;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        tiles += "<tile id=\"" + std::to_string(k) + "\"><properties><property name=\"extra\" type=\"int\" value=\"" +
+                 values[k] + "\"/></properties></tile>";
+    return "<tileset firstgid=\"" + std::to_string(firstId) + "\" name=\"" + name +
+           "\" tilewidth=\"32\" tileheight=\"32\"><image source=\"map-extra.png\"/>" + tiles + "</tileset>";
+}
+
+// The extra values of kIds' cells, and the ids that give them over ExtraTileSet(5, {"7", "300"}).
+const std::vector<std::uint16_t> kExtras = {0, 7, 7, 300, 0, 0, 0, 300, 0, 0, 7, 0, 0, 0, 300};
+const std::vector<std::uint32_t> kExtraIds = {0, 5, 5, 6, 0, 0, 0, 6, 0, 0, 5, 0, 0, 0, 6};
 
 std::vector<std::uint8_t> LittleEndian(const std::vector<std::uint32_t>& ids) {
     std::vector<std::uint8_t> bytes;
@@ -144,17 +163,52 @@ TEST(ZarnmapImport, LargeLayersArriveWholeInEveryEncoding) {
     }
 }
 
+// The extra layer in any encoding, and its tile set embedded or in a .tsx file; tiles of a
+// value tile set without the property are no matter until a cell names them.
+TEST(ZarnmapImport, TheLayerExtraGivesTheCellsTheirExtraValues) {
+    TempFolder folder;
+    WriteText(folder.Path("values.tsx"), "<?xml version=\"1.0\"?>\n" + ExtraTileSet(0, {"7", "300"}));
+    const std::string tiles = TileSetA() + TileSetB();
+    const std::string layer = Layer(Csv(kIds));
+    std::string withoutValue = ExtraTileSet(5, {"7", "300"});
+    withoutValue.insert(withoutValue.find("</tileset>"),
+                        "<tile id=\"2\"><properties><property name=\"kind\" value=\"1\"/></properties></tile>");
+    const std::pair<const char*, std::string> cases[] = {
+        {"csv", Tmx(tiles + ExtraTileSet(5, {"7", "300"}) + layer + Layer(Csv(kExtraIds), "extra"))},
+        {"zlib", Tmx(tiles + ExtraTileSet(5, {"7", "300"}) + layer +
+                     Layer(Binary("zlib", LittleEndian(kExtraIds)), "extra"))},
+        {"tsx", Tmx(tiles + "<tileset firstgid=\"5\" source=\"values.tsx\"/>" + layer + Layer(Csv(kExtraIds), "extra"))},
+        {"tile without a value", Tmx(tiles + withoutValue + layer + Layer(Csv(kExtraIds), "extra"))},
+    };
+    for (const auto& [name, tmx] : cases) {
+        SCOPED_TRACE(name);
+        WriteText(folder.Path("in.tmx"), tmx);
+        const ZarnmapResult result = Import(folder.Path("in.tmx"), folder.Path("out.map"));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(ReadBytes(folder.Path("out.map")), MapBytes(kWidth, kHeight, kIds, kExtras));
+    }
+    const ZarnmapResult tiled = Import(TiledFolder() + "/extra.tmx", folder.Path("tiled.map"));
+    EXPECT_EQ(tiled.status, 0) << tiled.err;
+    EXPECT_EQ(ReadBytes(folder.Path("tiled.map")), ReadBytes(TiledFolder() + "/extra.map"));
+}
+
 TEST(ZarnmapImport, TmxThenImportGivesBackTheSameMapFile) {
     TempFolder folder;
     std::mt19937 random(16);
     std::vector<std::uint32_t> ids(300 * 200);
     for (std::uint32_t& id : ids) id = random() % 5;
     WriteBytes(folder.Path("random.map"), MapBytes(300, 200, ids));
+    // Extras of every size, 0 in most cells as in maps, and more than one row of value tiles.
+    std::vector<std::uint16_t> extras(ids.size());
+    const std::uint16_t firstValues[] = {1, 300, 65496};
+    for (std::uint16_t& extra : extras) extra = random() % 3 ? 0 : firstValues[random() % 3] + random() % 40;
+    WriteBytes(folder.Path("extras.map"), MapBytes(300, 200, ids, extras));
     const std::string samples = std::getenv("ZARN_SAMPLES");
     const std::pair<std::string, std::string> cases[] = {
         {samples, samples + "/sample.map"},
         {TiledFolder(), TiledFolder() + "/expected.map"},
         {TiledFolder(), folder.Path("random.map")},
+        {TiledFolder(), folder.Path("extras.map")},
     };
     for (const auto& [tiles, mapPath] : cases) {
         SCOPED_TRACE(mapPath);
@@ -183,8 +237,8 @@ TEST(ZarnmapImport, APictureNamedTwiceKeepsBothNumberings) {
     EXPECT_EQ(ReadBytes(folder.Path("back.map")), ReadBytes(folder.Path("map.map")));
 }
 
-// A TMX file holds no extra values, and tmx writes every index that names no tile as 0.
-TEST(ZarnmapImport, ExtrasAndOtherEmptyIndicesComeBackAsTmxWritesThem) {
+// tmx writes every index that names no tile as 0; the extras come back as they were.
+TEST(ZarnmapImport, OtherEmptyIndicesComeBackAsTmxWritesThem) {
     TempFolder folder;
     WriteFixtureTiles(folder);
     WriteFixtureMap(folder);
@@ -193,11 +247,30 @@ TEST(ZarnmapImport, ExtrasAndOtherEmptyIndicesComeBackAsTmxWritesThem) {
     ASSERT_EQ(result.status, 0) << result.err;
     std::vector<cMapCell> cells = FixtureCells();
     for (cMapCell& cell : cells) {
-        cell.extra = 0;
         if (cell.tileIndex >= kFixtureTileCount) cell.tileIndex = 0xFFFF;
     }
     WriteMap(folder.Path("expected.map"), kFixtureMapWidth, kFixtureMapHeight, cells);
     EXPECT_EQ(ReadBytes(folder.Path("back.map")), ReadBytes(folder.Path("expected.map")));
+}
+
+// Tiled, where it is installed, loads the TMX file of a map with extras and writes it again as
+// its own; that file imports to the same bytes.
+TEST(ZarnmapImport, AMapWithExtrasComesBackThroughTiled) {
+    const std::string tiled = "/usr/bin/tiled";
+    if (!FileExists(tiled)) GTEST_SKIP() << "Tiled is not installed";
+    TempFolder folder;
+    WriteFixtureTiles(folder);
+    WriteFixtureMap(folder);
+    ASSERT_EQ(RunZarnmapIn(folder.Path(), {"tmx", "tiles.td", "map.map", "map.tmx"}).status, 0);
+    const ZarnmapResult saved = RunProgramIn("/usr/bin/env", folder.Path(),
+                                             {"HOME=" + folder.Path(), "XDG_CONFIG_HOME=" + folder.Path(".config"),
+                                              tiled, "--export-map", "map.tmx", "tiled.tmx"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    ASSERT_NE(ReadText(folder.Path("tiled.tmx")).find("tiledversion="), std::string::npos);
+    const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"import", "tiles.td", "tiled.tmx", "back.map"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(RunZarnmapIn(folder.Path(), {"import", "tiles.td", "map.tmx", "ours.map"}).status, 0);
+    EXPECT_EQ(ReadBytes(folder.Path("back.map")), ReadBytes(folder.Path("ours.map")));
 }
 
 struct Refusal {
@@ -213,14 +286,15 @@ std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t count
     return bytes;
 }
 
-std::vector<std::uint32_t> With(std::size_t at, std::uint32_t id) {
-    std::vector<std::uint32_t> ids = kIds;
+std::vector<std::uint32_t> With(std::size_t at, std::uint32_t id, std::vector<std::uint32_t> ids = kIds) {
     ids[at] = id;
     return ids;
 }
+std::vector<std::uint32_t> ExtraWith(std::size_t at, std::uint32_t id) { return With(at, id, kExtraIds); }
 
 TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
     const std::string tiles = TileSetA() + TileSetB();
+    const std::string values = tiles + ExtraTileSet(5, {"7", "300"});
     const std::vector<std::uint32_t> shortIds(kIds.begin(), kIds.end() - 1);
     std::vector<std::uint32_t> longIds = kIds;
     longIds.push_back(1);
@@ -243,7 +317,43 @@ TEST(ZarnmapImport, RefusesWhatItCannotTakeWithOneLineSayingWhat) {
         {Tmx(tiles + Layer(Csv(kIds)), 0, 3), "@: the map is 0 x 3 cells; the editor takes 1 to 1024 cells a side"},
         {Tmx(tiles + Layer(Csv(kIds)), 5, 1025), "@: the map is 5 x 1025 cells; the editor takes 1 to 1024 cells a side"},
         {Tmx(tiles + Layer(Csv(kIds)) + Layer(Csv(kIds), "Top")),
-         "@: the map has more than one tile layer ('Ground' and 'Top'); only one imports"},
+         "@: the map has more than one tile layer ('Ground' and 'Top'); a second one imports only as the layer "
+         "'extra'"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer(Csv(kExtraIds), "extra") + Layer(Csv(kIds), "Top")),
+         "@: the map has more than one tile layer ('Ground' and 'Top'); a second one imports only as the layer "
+         "'extra'"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer(Csv(kExtraIds), "extra") + Layer(Csv(kExtraIds), "extra")),
+         "@: the map has two layers named 'extra'; one imports as the extra values"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer(Csv(shortIds), "extra")),
+         "@: the layer 'extra': the layer holds 14 tiles, the map has 15 cells"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer(Binary("zstd", LittleEndian(longIds)), "extra")),
+         "@: the layer 'extra': the layer holds more tiles than the map's 15 cells"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer("<data encoding=\"csv\">0,5,x</data>", "extra")),
+         "@: the layer 'extra': the layer's CSV data holds something other than tile ids and commas"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer("<data><tile gid=\"5\"/></data>", "extra")),
+         "@: the layer 'extra': the layer holds 1 tile, the map has 15 cells"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer(Csv(kExtraIds), "extra", 4)),
+         "@: the layer 'extra' is 4 x 3 cells, the map 5 x 3"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer("", "extra")), "@: the layer 'extra' has no data"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer(Csv(ExtraWith(1, 0x40000005)), "extra")),
+         "@: the extra value at row 0, column 1 is flipped or rotated; a map cell holds tiles only as they stand"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer(Csv(ExtraWith(7, 2)), "extra")),
+         "@: the extra value at row 1, column 2 has id 2, a tile of tile set 'a', which holds no extra values"},
+        {Tmx(values + Layer(Csv(kIds)) + Layer(Csv(ExtraWith(14, 7)), "extra")),
+         "@: the extra value at row 2, column 4 has id 7, a tile of tile set 'extra', without an extra value"},
+        {Tmx(values + Layer(Csv(With(3, 6))) + Layer(Csv(kExtraIds), "extra")),
+         "@: the tile at row 0, column 3 has id 6, a tile of tile set 'extra', which holds extra values, not tiles"},
+        {Tmx(tiles + ExtraTileSet(5, {"7", "70000"}) + Layer(Csv(kIds))),
+         "@: <property> has value=\"70000\", not an extra value from 0 to 65535"},
+        {Tmx(tiles + ExtraTileSet(5, {"-1"}) + Layer(Csv(kIds))),
+         "@: <property> has value=\"-1\", not an extra value from 0 to 65535"},
+        {Tmx(tiles + ExtraTileSet(5, {std::string(100, '9')}) + Layer(Csv(kIds))),
+         "@: <property> has value=\"" + std::string(80, '9') + "...\", not an extra value from 0 to 65535"},
+        {Tmx(tiles + "<tileset firstgid=\"5\" name=\"v\"><tile id=\"one\"/></tileset>" + Layer(Csv(kIds))),
+         "@: <tile> has id=\"one\", not a tile id"},
+        {Tmx(tiles + "<tileset firstgid=\"5\" source=\"values.tsx\"/>" + Layer(Csv(kIds))),
+         "@: tile set file values.tsx: <property> has value=\"x\", not an extra value from 0 to 65535",
+         {{"values.tsx", ExtraTileSet(0, {"x"})}}},
         {Tmx(tiles + Layer(Csv(kIds)) + "<objectgroup id=\"2\" name=\"Things\"/>"),
          "@: the map has an object layer ('Things'); only one tile layer imports"},
         {Tmx(tiles + "<imagelayer id=\"2\" name=\"Sky\"/>" + Layer(Csv(kIds))),

@@ -27,6 +27,37 @@ TEST(ZarnmapInfo, PrintsSizeAndWhatTheCellsHold) {
     EXPECT_EQ(result.err, "");
 }
 
+// --cell X,Y: column X and row Y, from standard input too; a cell past either side is refused.
+TEST(ZarnmapInfo, PrintsOneCellWithItsTileIndexAndExtra) {
+    TempFolder folder;
+    WriteFixtureMap(folder);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--cell", "2,0", "map.map"}, "cell: 2,0\ntile index: 2\nextra: 5\n"},
+        {{"map.map", "--cell=2,1"}, "cell: 2,1\ntile index: 65535\nextra: 1\n"},
+        {{"--cell", "0,1", "map.map"}, "cell: 0,1\ntile index: 3\nextra: 0\n"},
+    };
+    for (const auto& [operands, expected] : cases) {
+        SCOPED_TRACE(expected);
+        std::vector<std::string> arguments = {"info"};
+        arguments.insert(arguments.end(), operands.begin(), operands.end());
+        const ZarnmapResult result = RunZarnmapIn(folder.Path(), arguments);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, expected);
+    }
+    const ZarnmapResult piped = RunProgramIn("/bin/sh", folder.Path(), {"-c", "\"$0\" info --cell 2,0 - < map.map", ZARNMAP_PROGRAM});
+    EXPECT_EQ(piped.out, "cell: 2,0\ntile index: 2\nextra: 5\n");
+    const std::pair<std::string, std::string> outside[] = {
+        {"3,0", "zarnmap: map.map: the map is 3 x 2 cells, and has no cell 3,0\n"},
+        {"0,2", "zarnmap: map.map: the map is 3 x 2 cells, and has no cell 0,2\n"},
+    };
+    for (const auto& [cell, line] : outside) {
+        const ZarnmapResult result = RunZarnmapIn(folder.Path(), {"info", "--cell", cell, "map.map"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, line);
+    }
+}
+
 TEST(ZarnmapInfo, SampleMapAgreesWithItsBytes) {
     const std::string samples = std::getenv("ZARN_SAMPLES");
     const std::vector<std::uint8_t> bytes = ReadBytes(samples + "/sample.map");

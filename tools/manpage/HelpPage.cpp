@@ -78,7 +78,8 @@ std::vector<Entry> Entries(const std::vector<std::string>& lines, std::size_t& i
             entries.push_back({line.substr(line.find_first_not_of(' ')), ""});
         } else {
             std::string& text = entries.back().text;
-            text += (text.empty() ? "" : " ") + line.substr(line.find_first_not_of(' '));
+            if (!text.empty()) text += ' ';
+            text += line.substr(line.find_first_not_of(' '));
         }
     }
     return entries;

@@ -2,14 +2,16 @@
 """Makes the TMX files in this folder with Tiled itself, for the import tests.
 
 Writes a small tile set (tiles.td: a.bmp with 2 tiles, pictures/b.bmp with 2 tiles), then one
-source map per layer format of Tiled (CSV, base64, zlib, gzip, zstd, XML) and one whose second
-tile set is in a .tsx file, and has Tiled load each and write it again here:
+source map per layer format of Tiled (CSV, base64, zlib, gzip, zstd, XML), one whose second
+tile set is in a .tsx file and one with a second layer "extra" of the cells' extra values over
+a tile set whose tiles carry them as the property "extra", and has Tiled load each and write
+it again here:
 
     QT_QPA_PLATFORM=offscreen tiled --export-map SOURCE.tmx FORMAT.tmx
 
 so that every committed .tmx (and b.tsx) is Tiled's own output, not ours. expected.map is the
 map file those imports must give: tile ids back on the descriptor's numbering (id - 1), and
-65535 for the empty cells (id 0). Needs Debian's tiled and zstd packages. Run it here again
+65535 for the empty cells (id 0); extra.map is the same with the extra values of extra.tmx. Needs Debian's tiled and zstd packages. Run it here again
 when the fixtures are to change; the tests only read the files.
 """
 
@@ -31,6 +33,11 @@ IDS = [1, 2, 3, 4, 0,
        4, 3, 2, 1, 1,
        0, 0, 2, 3, 4]
 NO_TILE = 0xFFFF
+# The extra values of the cells, and the tile set that holds them: tile k carries VALUES[k].
+EXTRAS = [0, 7, 7, 300, 0,
+          0, 0, 300, 0, 0,
+          65535, 0, 0, 0, 7]
+VALUES = [7, 300, 65535]
 
 
 def write_bmp(path, width, height, colour):
@@ -62,14 +69,25 @@ def tile_set_b(first_gid):
             % (first_gid, os.path.join(HERE, 'pictures', 'b.bmp')))
 
 
-def source_map(data, tile_set_b_element):
+def source_map(data, tile_set_b_element, more=''):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<map version="1.8" orientation="orthogonal" renderorder="right-down" width="%d" height="%d" '
             'tilewidth="32" tileheight="32" infinite="0" nextlayerid="2" nextobjectid="1">'
             '<tileset firstgid="1" name="a" tilewidth="32" tileheight="32" tilecount="2" columns="2">'
             '<image source="%s" width="64" height="32"/></tileset>%s'
-            '<layer id="1" name="Ground" width="%d" height="%d">%s</layer></map>\n'
-            % (WIDTH, HEIGHT, os.path.join(HERE, 'a.bmp'), tile_set_b_element, WIDTH, HEIGHT, data))
+            '<layer id="1" name="Ground" width="%d" height="%d">%s</layer>%s</map>\n'
+            % (WIDTH, HEIGHT, os.path.join(HERE, 'a.bmp'), tile_set_b_element, WIDTH, HEIGHT, data, more))
+
+
+def extra_tile_set_and_layer(first_gid):
+    tiles = ''.join('<tile id="%d"><properties><property name="extra" type="int" value="%d"/></properties></tile>'
+                    % (k, value) for k, value in enumerate(VALUES))
+    ids = [first_gid + VALUES.index(value) if value else 0 for value in EXTRAS]
+    return ('<tileset firstgid="%d" name="extra" tilewidth="32" tileheight="32" tilecount="%d" columns="%d">'
+            '<image source="%s" trans="ff00ff" width="%d" height="32"/>%s</tileset>'
+            % (first_gid, len(VALUES), len(VALUES), os.path.join(HERE, 'extra.png'), 32 * len(VALUES), tiles),
+            '<layer id="2" name="extra" width="%d" height="%d"><data encoding="csv">%s</data></layer>'
+            % (WIDTH, HEIGHT, ','.join(map(str, ids))))
 
 
 def layer_data():
@@ -112,9 +130,15 @@ def main():
         with open(source, 'w') as f:
             f.write(source_map(data['zlib'], '<tileset firstgid="3" source="%s"/>' % os.path.join(HERE, 'b.tsx')))
         tiled('--export-map', source, os.path.join(HERE, 'external-tileset.tmx'))
-    cells = b''.join(struct.pack('<HH', i - 1 if i else NO_TILE, 0) for i in IDS)
-    with open(os.path.join(HERE, 'expected.map'), 'wb') as f:
-        f.write(struct.pack('<HH', WIDTH, HEIGHT) + cells)
+        source = os.path.join(work, 'extra.tmx')
+        extra_tile_set, extra_layer = extra_tile_set_and_layer(5)
+        with open(source, 'w') as f:
+            f.write(source_map(data['zlib'], tile_set_b(3) + extra_tile_set, extra_layer))
+        tiled('--export-map', source, os.path.join(HERE, 'extra.tmx'))
+    for name, extras in (('expected.map', [0] * len(IDS)), ('extra.map', EXTRAS)):
+        cells = b''.join(struct.pack('<HH', i - 1 if i else NO_TILE, e) for i, e in zip(IDS, extras))
+        with open(os.path.join(HERE, name), 'wb') as f:
+            f.write(struct.pack('<HH', WIDTH, HEIGHT) + cells)
 
 
 if __name__ == '__main__':

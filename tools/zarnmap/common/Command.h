@@ -9,7 +9,7 @@ struct CommandText {
     const char* synopsis;  // options and operands, as the usage line shows them
     const char* help;      // what the command does, for --help
     int operandCount;
-    bool takesRenderOptions;  // --max-pixels, --format and --level
+    CommandOptions options;
 };
 
 extern const CommandText kInfoText;

@@ -31,6 +31,17 @@ bool ParseFormat(const std::string& text, CommandArguments& parsed) {
     return true;
 }
 
+// "X,Y": two numbers and a comma, nothing else.
+bool ParseCell(const std::string& text, CommandArguments& parsed) {
+    const std::size_t comma = text.find(',');
+    CellPosition cell;
+    if (comma == std::string::npos || !ParseNumber(text.substr(0, comma), cell.x) ||
+        !ParseNumber(text.substr(comma + 1), cell.y))
+        return false;
+    parsed.cell = cell;
+    return true;
+}
+
 // An option that takes a value, what its value is called in messages, and how it is read.
 struct ValueOption {
     const char* name;
@@ -44,6 +55,19 @@ const ValueOption kRenderOptions[] = {
     {"--format", "a picture format", "bmp or png", ParseFormat},
     {"--level", "a compression level", "a compression level from 0 to 9", ParseLevel},
 };
+
+const ValueOption kCellOptions[] = {
+    {"--cell", "a cell as X,Y", "a cell as X,Y (column and row, from 0)", ParseCell},
+};
+
+std::span<const ValueOption> OptionsOf(CommandOptions options) {
+    switch (options) {
+        case CommandOptions::Render: return kRenderOptions;
+        case CommandOptions::Cell: return kCellOptions;
+        case CommandOptions::None: break;
+    }
+    return {};
+}
 
 bool ParseValue(const ValueOption& option, const std::string& text, CommandArguments& parsed, std::string& problem) {
     if (option.parse(text, parsed)) return true;
@@ -72,9 +96,9 @@ bool ParseValueOption(std::span<const ValueOption> options, const std::vector<st
 
 }  // namespace
 
-bool ParseCommandArguments(const std::vector<std::string>& words, bool takesRenderOptions, CommandArguments& parsed,
-                           std::string& problem) {
-    const std::span<const ValueOption> options = takesRenderOptions ? kRenderOptions : std::span<const ValueOption>();
+bool ParseCommandArguments(const std::vector<std::string>& words, CommandOptions commandOptions,
+                           CommandArguments& parsed, std::string& problem) {
+    const std::span<const ValueOption> options = OptionsOf(commandOptions);
     bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];

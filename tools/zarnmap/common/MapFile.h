@@ -10,3 +10,6 @@
 // False, with the reason in `problem` ("MAP.map: ..."), when the editor would refuse the file
 // (or the stream).
 bool LoadMapFile(const std::string& path, cTileMap& map, std::string& problem);
+
+// The map file's name as a line gives it: "standard input" for "-".
+std::string MapFileName(const std::string& path);

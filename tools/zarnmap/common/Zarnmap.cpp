@@ -32,7 +32,7 @@ Request ParseRequest(const std::vector<std::string>& words, std::span<const Comm
     if (words.empty() || (request.command = FindCommand(words.front(), commands)) == nullptr) return request;
     const CommandText& command = *request.command->text;
     request.arguments.words = words;
-    if (!ParseCommandArguments({words.begin() + 1, words.end()}, command.takesRenderOptions, request.arguments,
+    if (!ParseCommandArguments({words.begin() + 1, words.end()}, command.options, request.arguments,
                                request.problem) ||
         request.arguments.help)
         return request;
@@ -40,7 +40,7 @@ Request ParseRequest(const std::vector<std::string>& words, std::span<const Comm
     if (operands != static_cast<std::size_t>(command.operandCount))
         request.problem = "wants " + std::to_string(command.operandCount) + " operand" +
                           (command.operandCount == 1 ? "" : "s") + ", not " + std::to_string(operands);
-    else if (command.takesRenderOptions)
+    else if (command.options == CommandOptions::Render)
         ResolveRenderOutput(request.arguments, request.problem);
     return request;
 }

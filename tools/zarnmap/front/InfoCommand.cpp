@@ -1,8 +1,10 @@
-// zarnmap info MAP.map: the map's size and what its cells hold, in one pass over the cells.
+// zarnmap info [--cell X,Y] MAP.map: the map's size and what its cells hold, in one pass over
+// the cells, or what one cell holds.
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "InfoCommand.h"
 #include "MapFile.h"
@@ -60,12 +62,27 @@ CellCounts CountCells(const cMapCell* cells, long long count) {
     return counts;
 }
 
+// The cell at column X, row Y, or one line when the map has none there.
+int PrintCell(const cTileMap& map, const CellPosition& position, const std::string& path) {
+    const std::string name = std::to_string(position.x) + "," + std::to_string(position.y);
+    if (position.x >= map.GetWidth() || position.y >= map.GetHeight())
+        return Fail(MapFileName(path) + ": the map is " + std::to_string(map.GetWidth()) + " x " +
+                    std::to_string(map.GetHeight()) + " cells, and has no cell " + name);
+    const cMapCell& cell = *map.CellAt(static_cast<int>(position.y), static_cast<int>(position.x));
+    std::printf("cell: %s\n"
+                "tile index: %d\n"
+                "extra: %d\n",
+                name.c_str(), cell.tileIndex, cell.extra);
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunInfo(const CommandArguments& arguments) {
     cTileMap map;
     std::string problem;
     if (!LoadMapFile(arguments.operands[0], map, problem)) return Fail(problem);
+    if (arguments.cell) return PrintCell(map, *arguments.cell, arguments.operands[0]);
     const long long cellCount = static_cast<long long>(map.GetWidth()) * map.GetHeight();
     const CellCounts counts = CountCells(map.CellAt(0, 0), cellCount);
     std::printf("width: %d\n"

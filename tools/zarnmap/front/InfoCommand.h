@@ -1,4 +1,4 @@
-// zarnmap info MAP.map: the map's size and what its cells hold.
+// zarnmap info [--cell X,Y] MAP.map: the map's size and what its cells hold, or one cell.
 #pragma once
 
 #include "CommandArguments.h"

@@ -24,6 +24,6 @@ int RunImport(const CommandArguments& arguments) {
     if (!map.CreateMap(tmx.width, tmx.height))
         return Fail(tmxPath + ": the " + std::to_string(tmx.width) + " x " + std::to_string(tmx.height) +
                     " cells do not fit in memory");
-    if (!SetTileIndices(tmx, sheets, tileCount, tilesPath, map, problem)) return Fail(tmxPath + ": " + problem);
+    if (!SetCells(tmx, sheets, tileCount, tilesPath, map, problem)) return Fail(tmxPath + ": " + problem);
     return SaveMapFile(arguments.operands[2], map, problem) ? kExitOk : Fail(problem);
 }

@@ -28,7 +28,7 @@ bool IsUtf8(const std::string& text) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-void WriteMapStart(QXmlStreamWriter& xml, const cTileMap& map) {
+void WriteMapStart(QXmlStreamWriter& xml, const cTileMap& map, const ExtraTiles* extras) {
     xml.writeStartElement("map");
     xml.writeAttribute("version", "1.8");
     xml.writeAttribute("orientation", "orthogonal");
@@ -39,18 +39,24 @@ void WriteMapStart(QXmlStreamWriter& xml, const cTileMap& map) {
     xml.writeAttribute("tileheight", QString::number(kTileSide));
     xml.writeAttribute("infinite", "0");
     xml.writeAttribute("backgroundcolor", "#000000");
-    xml.writeAttribute("nextlayerid", "2");
+    xml.writeAttribute("nextlayerid", extras ? "3" : "2");
     xml.writeAttribute("nextobjectid", "1");
 }
 
-void WriteTileSet(QXmlStreamWriter& xml, const TileSheet& sheet, const std::string& imageSource) {
+void WriteTileSetStart(QXmlStreamWriter& xml, std::uint32_t firstId, const QString& name, std::size_t tileCount,
+                       int columns) {
     xml.writeStartElement("tileset");
-    xml.writeAttribute("firstgid", QString::number(sheet.firstTile + 1));
-    xml.writeAttribute("name", Text(std::filesystem::path(sheet.path).stem().string()));
+    xml.writeAttribute("firstgid", QString::number(firstId));
+    xml.writeAttribute("name", name);
     xml.writeAttribute("tilewidth", QString::number(kTileSide));
     xml.writeAttribute("tileheight", QString::number(kTileSide));
-    xml.writeAttribute("tilecount", QString::number(sheet.tileCount));
-    xml.writeAttribute("columns", QString::number(sheet.columns));
+    xml.writeAttribute("tilecount", QString::number(tileCount));
+    xml.writeAttribute("columns", QString::number(columns));
+}
+
+void WriteTileSet(QXmlStreamWriter& xml, const TileSheet& sheet, const std::string& imageSource) {
+    WriteTileSetStart(xml, sheet.firstTile + 1, Text(std::filesystem::path(sheet.path).stem().string()),
+                      sheet.tileCount, sheet.columns);
     xml.writeEmptyElement("image");
     xml.writeAttribute("source", Text(imageSource));
     xml.writeAttribute("width", QString::number(sheet.width));
@@ -58,50 +64,86 @@ void WriteTileSet(QXmlStreamWriter& xml, const TileSheet& sheet, const std::stri
     xml.writeEndElement();
 }
 
+// The values' tiles, each with its value as the property "extra".
+void WriteExtraTileSet(QXmlStreamWriter& xml, const ExtraTiles& extras) {
+    WriteTileSetStart(xml, extras.firstId, kExtraLayerName, extras.values.size(), extras.Columns());
+    xml.writeEmptyElement("image");
+    xml.writeAttribute("source", Text(extras.imageSource));
+    xml.writeAttribute("trans", kExtraTransparent);
+    xml.writeAttribute("width", QString::number(extras.PictureWidth()));
+    xml.writeAttribute("height", QString::number(extras.PictureHeight()));
+    for (std::size_t k = 0; k < extras.values.size() && !xml.hasError(); ++k) {
+        xml.writeStartElement("tile");
+        xml.writeAttribute("id", QString::number(k));
+        xml.writeStartElement("properties");
+        xml.writeEmptyElement("property");
+        xml.writeAttribute("name", kExtraProperty);
+        xml.writeAttribute("type", "int");
+        xml.writeAttribute("value", QString::number(extras.values[k]));
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
 // One row of the CSV data: every id followed by a comma, except the map's very last.
-QString CsvRow(const cTileMap& map, int row, int tileCount) {
+template <typename CellId>
+QString CsvRow(const cTileMap& map, int row, const CellId& id) {
     std::string text;
-    char number[8];
+    char number[12];
     for (int column = 0; column < map.GetWidth(); ++column) {
-        const int index = map.CellAt(row, column)->tileIndex;
-        const int id = index < tileCount ? index + 1 : 0;
-        text.append(number, std::to_chars(number, number + sizeof(number), id).ptr);
+        text.append(number, std::to_chars(number, number + sizeof(number), id(*map.CellAt(row, column))).ptr);
         if (column + 1 < map.GetWidth() || row + 1 < map.GetHeight()) text += ',';
     }
     text += '\n';
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void WriteLayer(QXmlStreamWriter& xml, const cTileMap& map, int tileCount) {
+// A tile layer of the map's size whose cells get their ids from `id`.
+template <typename CellId>
+void WriteLayer(QXmlStreamWriter& xml, const cTileMap& map, const char* layerId, const char* name, const CellId& id) {
     xml.writeStartElement("layer");
-    xml.writeAttribute("id", "1");
-    xml.writeAttribute("name", "Tiles");
+    xml.writeAttribute("id", layerId);
+    xml.writeAttribute("name", name);
     xml.writeAttribute("width", QString::number(map.GetWidth()));
     xml.writeAttribute("height", QString::number(map.GetHeight()));
     xml.writeStartElement("data");
     xml.writeAttribute("encoding", "csv");
     xml.writeCharacters("\n");
-    for (int row = 0; row < map.GetHeight() && !xml.hasError(); ++row) xml.writeCharacters(CsvRow(map, row, tileCount));
+    for (int row = 0; row < map.GetHeight() && !xml.hasError(); ++row) xml.writeCharacters(CsvRow(map, row, id));
     xml.writeEndElement();
     xml.writeEndElement();
 }
 
+void WriteExtraLayer(QXmlStreamWriter& xml, const cTileMap& map, const ExtraTiles& extras) {
+    std::vector<std::uint32_t> ids(UINT16_MAX + 1, 0);
+    for (std::size_t k = 0; k < extras.values.size(); ++k) ids[extras.values[k]] = extras.firstId + k;
+    WriteLayer(xml, map, "2", kExtraLayerName, [&](const cMapCell& cell) { return ids[cell.extra]; });
+}
+
 void WriteDocument(QXmlStreamWriter& xml, const cTileMap& map, const std::vector<TileSheet>& sheets,
-                   const std::vector<std::string>& imageSources, int tileCount) {
+                   const std::vector<std::string>& imageSources, int tileCount, const ExtraTiles* extras) {
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
     xml.writeStartDocument();
-    WriteMapStart(xml, map);
+    WriteMapStart(xml, map, extras);
     for (std::size_t i = 0; i < sheets.size(); ++i) WriteTileSet(xml, sheets[i], imageSources[i]);
-    WriteLayer(xml, map, tileCount);
+    if (extras) WriteExtraTileSet(xml, *extras);
+    WriteLayer(xml, map, "1", "Tiles", [tileCount](const cMapCell& cell) {
+        return cell.tileIndex < tileCount ? cell.tileIndex + 1 : 0;
+    });
+    if (extras) WriteExtraLayer(xml, map, *extras);
     xml.writeEndDocument();
 }
 
 }  // namespace
 
 bool WriteTmx(const std::string& path, const cTileMap& map, const std::vector<TileSheet>& sheets,
-              const std::vector<std::string>& imageSources, int tileCount, std::string& problem) {
-    for (const std::string& source : imageSources) {
+              const std::vector<std::string>& imageSources, int tileCount, const ExtraTiles* extras,
+              std::string& problem) {
+    std::vector<std::string> sources = imageSources;
+    if (extras) sources.push_back(extras->imageSource);
+    for (const std::string& source : sources) {
         if (IsUtf8(source)) continue;
         problem = source + ": a TMX file holds UTF-8 text, and this picture path is not UTF-8";
         return false;
@@ -116,7 +158,7 @@ bool WriteTmx(const std::string& path, const cTileMap& map, const std::vector<Ti
         return false;
     }
     QXmlStreamWriter xml(&file);
-    WriteDocument(xml, map, sheets, imageSources, tileCount);
+    WriteDocument(xml, map, sheets, imageSources, tileCount, extras);
     const bool written = !xml.hasError() && file.flush();
     if (!written) {
         problem = path + ": cannot be written: " + file.errorString().toStdString();

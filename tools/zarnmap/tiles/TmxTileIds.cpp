@@ -15,12 +15,14 @@ constexpr int kTileSide = cTileSet::TileSize;
 // Tiled keeps a tile's flips and rotation in the top four bits of its id.
 constexpr std::uint32_t kFlipBits = 0xF0000000;
 
-// The ids of one tile set and the descriptor's tiles they name.
+// The ids of one tile set and the descriptor's tiles they name, or the extra values they stand
+// for.
 struct IdRange {
     std::uint32_t firstId;
     int firstTile;
     int tileCount;
     std::string name;
+    std::vector<TileExtra> extras;  // by tile id; not empty for a tile set of extra values
 };
 
 std::string Quoted(const std::string& name) { return "tile set '" + name + "'"; }
@@ -43,8 +45,20 @@ const TileSheet* FindSheet(const std::string& image, const std::vector<TileSheet
     return count < lines.size() ? lines[count++] : lines.front();
 }
 
+// A tile set of extra values stands for no picture; a tile it gives two values has the first.
+IdRange ExtraRange(const TmxTileSet& tileSet) {
+    IdRange range = {tileSet.firstId, 0, 0, tileSet.name, tileSet.extras};
+    std::stable_sort(range.extras.begin(), range.extras.end(),
+                     [](const TileExtra& a, const TileExtra& b) { return a.tile < b.tile; });
+    return range;
+}
+
 bool MatchTileSet(const TmxTileSet& tileSet, const std::vector<TileSheet>& sheets, const std::string& descriptorPath,
                   TakenLines& taken, IdRange& range, std::string& problem) {
+    if (!tileSet.extras.empty()) {
+        range = ExtraRange(tileSet);
+        return true;
+    }
     const std::string name = Quoted(tileSet.name);
     const TileSheet* sheet = tileSet.imageSource.empty() ? nullptr : FindSheet(tileSet.image, sheets, taken);
     if (tileSet.imageSource.empty())
@@ -62,7 +76,7 @@ bool MatchTileSet(const TmxTileSet& tileSet, const std::vector<TileSheet>& sheet
         problem = name + " has " + std::to_string(tileSet.columns) + " columns, its picture " +
                   std::to_string(sheet->columns);
     else
-        range = {tileSet.firstId, sheet->firstTile, sheet->tileCount, tileSet.name};
+        range = {tileSet.firstId, sheet->firstTile, sheet->tileCount, tileSet.name, {}};
     return problem.empty();
 }
 
@@ -91,21 +105,35 @@ const IdRange* FindRange(const std::vector<IdRange>& ranges, std::uint32_t id) {
     return above == ranges.begin() ? nullptr : &*(above - 1);
 }
 
+bool IsFlipped(std::uint32_t id, std::string& problem) {
+    if (id & kFlipBits) problem = "is flipped or rotated; a map cell holds tiles only as they stand";
+    return id & kFlipBits;
+}
+
+// The tile set of an id that is not 0, or null with the reason in `problem`.
+const IdRange* TileSetOf(std::uint32_t id, const std::vector<IdRange>& ranges, std::string& problem) {
+    const IdRange* range = FindRange(ranges, id);
+    if (range == nullptr) problem = "has id " + std::to_string(id) + ", which no tile set holds";
+    return range;
+}
+
+std::string TileOf(std::uint32_t id, const IdRange& range) {
+    return "has id " + std::to_string(id) + ", a tile of " + Quoted(range.name);
+}
+
 // The tile index for one id, or -1 with the reason in `problem`.
 int TileIndex(std::uint32_t id, const std::vector<IdRange>& ranges, int tileCount, const std::string& descriptorPath,
               std::string& problem) {
-    if (id & kFlipBits) {
-        problem = "is flipped or rotated; a map cell holds tiles only as they stand";
-        return -1;
-    }
+    if (IsFlipped(id, problem)) return -1;
     if (id == 0) {
         if (tileCount <= kNoTileIndex) return kNoTileIndex;
         problem = "is empty, and every index a map cell holds names a tile of " + descriptorPath;
         return -1;
     }
-    const IdRange* range = FindRange(ranges, id);
-    if (range == nullptr) {
-        problem = "has id " + std::to_string(id) + ", which no tile set holds";
+    const IdRange* range = TileSetOf(id, ranges, problem);
+    if (range == nullptr) return -1;
+    if (!range->extras.empty()) {
+        problem = TileOf(id, *range) + ", which holds extra values, not tiles";
         return -1;
     }
     const std::uint32_t local = id - range->firstId;
@@ -120,21 +148,45 @@ int TileIndex(std::uint32_t id, const std::vector<IdRange>& ranges, int tileCoun
     return -1;
 }
 
+// The extra value for one id of the layer "extra", or -1 with the reason in `problem`.
+int ExtraValue(std::uint32_t id, const std::vector<IdRange>& ranges, std::string& problem) {
+    if (IsFlipped(id, problem)) return -1;
+    if (id == 0) return 0;
+    const IdRange* range = TileSetOf(id, ranges, problem);
+    if (range == nullptr) return -1;
+    const std::uint32_t local = id - range->firstId;
+    const auto found = std::lower_bound(range->extras.begin(), range->extras.end(), local,
+                                        [](const TileExtra& extra, std::uint32_t tile) { return extra.tile < tile; });
+    if (found != range->extras.end() && found->tile == local) return found->value;
+    problem = TileOf(id, *range) + (range->extras.empty() ? ", which holds no extra values" : ", without an extra value");
+    return -1;
+}
+
+std::string CellProblem(const char* what, int row, int column, const std::string& problem) {
+    return std::string(what) + " at row " + std::to_string(row) + ", column " + std::to_string(column) + " " + problem;
+}
+
 }  // namespace
 
-bool SetTileIndices(const TmxMap& tmx, const std::vector<TileSheet>& sheets, int tileCount,
-                    const std::string& descriptorPath, cTileMap& map, std::string& problem) {
+bool SetCells(const TmxMap& tmx, const std::vector<TileSheet>& sheets, int tileCount,
+              const std::string& descriptorPath, cTileMap& map, std::string& problem) {
     std::vector<IdRange> ranges;
     if (!MatchTileSets(tmx, sheets, descriptorPath, ranges, problem)) return false;
+    const bool extras = !tmx.extraIds.empty();
     std::size_t next = 0;
     for (int row = 0; row < map.GetHeight(); ++row) {
-        for (int column = 0; column < map.GetWidth(); ++column) {
-            const int index = TileIndex(tmx.ids[next++], ranges, tileCount, descriptorPath, problem);
+        for (int column = 0; column < map.GetWidth(); ++column, ++next) {
+            const int index = TileIndex(tmx.ids[next], ranges, tileCount, descriptorPath, problem);
             if (index < 0) {
-                problem = "the tile at row " + std::to_string(row) + ", column " + std::to_string(column) + " " + problem;
+                problem = CellProblem("the tile", row, column, problem);
                 return false;
             }
-            map.SetTile(row, column, index);
+            const int extra = extras ? ExtraValue(tmx.extraIds[next], ranges, problem) : 0;
+            if (extra < 0) {
+                problem = CellProblem("the extra value", row, column, problem);
+                return false;
+            }
+            map.SetCell(row, column, {static_cast<std::uint16_t>(index), static_cast<std::uint16_t>(extra)});
         }
     }
     return true;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "ExtraLayer.h"
 #include "Report.h"
 #include "TmxLayerData.h"
 #include "Tool/map/cTileMap.h"
@@ -71,16 +72,46 @@ void TakeImage(const XmlAttributes& attributes, const fs::path& folder, TmxTileS
     if (!tileSet.imageSource.empty()) tileSet.image = (folder / tileSet.imageSource).string();
 }
 
-// A .tsx file: its <tileset> and that element's <image>.
+// What a <tileset> holds inside it that import takes: its first <image>, and the value of each
+// <tile> whose <properties> hold a <property> named "extra". Each element inside comes with its
+// depth, 1 for the tile set's children; an element at a depth closes those deeper.
+class TileSetContent {
+public:
+    explicit TileSetContent(const fs::path& folder) : m_Folder(folder) {}
+
+    bool Start(std::string_view element, const XmlAttributes& attributes, int depth, TmxTileSet& tileSet,
+               std::string& problem) {
+        if (depth == 1) {
+            if (element == "image") TakeImage(attributes, m_Folder, tileSet);
+            m_InTile = element == "tile";
+            return !m_InTile || IdAttribute(attributes, "tile", "id", m_TileId, problem);
+        }
+        if (depth == 2) m_InProperties = m_InTile && element == "properties";
+        if (depth != 3 || !m_InProperties || element != "property" || attributes.Value("name") != kExtraProperty)
+            return true;
+        std::uint16_t value = 0;
+        if (!NumberAttribute(attributes, "property", "value", "an extra value from 0 to 65535", value, problem))
+            return false;
+        tileSet.extras.push_back({m_TileId, value});
+        return true;
+    }
+
+private:
+    fs::path m_Folder;
+    bool m_InTile = false;
+    bool m_InProperties = false;
+    std::uint32_t m_TileId = 0;
+};
+
+// A .tsx file: its <tileset> and what that element holds.
 class TileSetReading final : public XmlHandler {
 public:
-    TileSetReading(const fs::path& folder, TmxTileSet& tileSet) : m_Folder(folder), m_TileSet(tileSet) {}
+    TileSetReading(const fs::path& folder, TmxTileSet& tileSet) : m_Content(folder), m_TileSet(tileSet) {}
 
     bool Start(std::string_view element, const XmlAttributes& attributes) override {
         const int depth = m_Depth++;
         if (depth == 0) return ReadTileSetAttributes(attributes, m_TileSet, problem);
-        if (depth == 1 && element == "image") TakeImage(attributes, m_Folder, m_TileSet);
-        return true;
+        return m_Content.Start(element, attributes, depth, m_TileSet, problem);
     }
     bool End() override {
         --m_Depth;
@@ -89,7 +120,7 @@ public:
     bool Text(std::string_view) override { return true; }
 
 private:
-    fs::path m_Folder;
+    TileSetContent m_Content;
     TmxTileSet& m_TileSet;
     int m_Depth = 0;
 };
@@ -110,11 +141,11 @@ const char* OtherLayerKind(std::string_view element) {
 
 // What an open element is to the reading; elements it does not take are skipped with all
 // they hold.
-enum class Part { Skipped, Map, TileSet, Layer, Data };
+enum class Part { Skipped, Map, TileSet, InTileSet, Layer, Data };
 
 class MapReading final : public XmlHandler {
 public:
-    MapReading(const fs::path& folder, TmxMap& map) : m_Folder(folder), m_Map(map) {}
+    MapReading(const fs::path& folder, TmxMap& map) : m_Folder(folder), m_Map(map), m_TileSetContent(folder) {}
 
     bool Start(std::string_view element, const XmlAttributes& attributes) override {
         Part part = Part::Skipped;
@@ -127,7 +158,8 @@ public:
         const Part part = m_Parts.back();
         m_Parts.pop_back();
         if (part == Part::Map) return m_HaveLayer || Refuse("the map has no tile layer");
-        if (part == Part::Layer) return m_HaveData || Refuse("the layer '" + m_LayerName + "' has no data");
+        if (part == Part::InTileSet) --m_TileSetDepth;
+        if (part == Part::Layer) return m_HaveData || Refuse("the layer '" + m_CurrentLayerName + "' has no data");
         if (part == Part::Data) return EndData();
         return true;
     }
@@ -135,8 +167,8 @@ public:
     bool Text(std::string_view text) override {
         if (m_Parts.empty() || m_Parts.back() != Part::Data || m_TileElements) return true;
         if (m_Text.size() + text.size() > kTextPerCell * CellCount() + kTextMargin)
-            return Refuse("the layer's data holds more text than its " + std::to_string(CellCount()) +
-                          " cells can need");
+            return RefuseData("the layer's data holds more text than its " + std::to_string(CellCount()) +
+                              " cells can need");
         m_Text.append(text);
         return true;
     }
@@ -145,6 +177,11 @@ private:
     bool Refuse(std::string line) {
         problem = std::move(line);
         return false;
+    }
+
+    // A line about the data of the layer being read, which names the extra values' layer.
+    bool RefuseData(std::string line) {
+        return Refuse(m_LayerIds == &m_Map.extraIds ? "the layer '" + m_CurrentLayerName + "': " + line : line);
     }
 
     std::size_t CellCount() const { return static_cast<std::size_t>(m_Map.width) * m_Map.height; }
@@ -157,8 +194,9 @@ private:
         switch (m_Parts.back()) {
             case Part::Map: return StartMapChild(element, attributes, part);
             case Part::TileSet:
-                if (element == "image") TakeImage(attributes, m_Folder, m_Map.tileSets.back());
-                return true;
+            case Part::InTileSet:
+                part = Part::InTileSet;
+                return m_TileSetContent.Start(element, attributes, ++m_TileSetDepth, m_Map.tileSets.back(), problem);
             case Part::Layer:
                 if (element != "data") return true;
                 part = Part::Data;
@@ -220,13 +258,20 @@ private:
         return true;
     }
 
+    // The first tile layer holds the tiles; a second one, named "extra", the extra values.
     bool StartLayer(const XmlAttributes& attributes) {
         const std::string name = Excerpt(attributes.Value("name"));
-        if (m_HaveLayer)
+        const bool extra = attributes.Value("name") == kExtraLayerName;
+        if (m_HaveLayer && extra && m_LayerIds == &m_Map.extraIds)
+            return Refuse("the map has two layers named '" + name + "'; one imports as the extra values");
+        if (m_HaveLayer && (!extra || m_LayerIds == &m_Map.extraIds))
             return Refuse("the map has more than one tile layer ('" + m_LayerName + "' and '" + name +
-                          "'); only one imports");
+                          "'); a second one imports only as the layer '" + kExtraLayerName + "'");
+        m_LayerIds = m_HaveLayer ? &m_Map.extraIds : &m_Map.ids;
+        if (!m_HaveLayer) m_LayerName = name;
         m_HaveLayer = true;
-        m_LayerName = name;
+        m_HaveData = false;
+        m_CurrentLayerName = name;
         int width = m_Map.width;
         int height = m_Map.height;
         if (!IntAttribute(attributes, "layer", "width", width, problem) ||
@@ -244,7 +289,7 @@ private:
         m_Compression = attributes.Value("compression");
         m_TileElements = m_Encoding.empty() && m_Compression.empty();
         m_Text.clear();
-        m_Map.ids.clear();
+        m_LayerIds->clear();
         return true;
     }
 
@@ -253,27 +298,32 @@ private:
             return Refuse("the layer's data holds <" + Excerpt(element) + ">");
         std::uint32_t id = 0;
         if (!IdAttribute(attributes, "tile", "gid", id, problem)) return false;
-        if (m_Map.ids.size() == CellCount())
-            return Refuse("the layer holds more tiles than the map's " + std::to_string(CellCount()) + " cells");
-        m_Map.ids.push_back(id);
+        if (m_LayerIds->size() == CellCount())
+            return RefuseData("the layer holds more tiles than the map's " + std::to_string(CellCount()) + " cells");
+        m_LayerIds->push_back(id);
         return true;
     }
 
     bool EndData() {
         m_HaveData = true;
-        if (m_TileElements) return m_Map.ids.size() == CellCount() || Refuse(CountProblem(m_Map.ids.size(), CellCount()));
+        if (m_TileElements)
+            return m_LayerIds->size() == CellCount() || RefuseData(CountProblem(m_LayerIds->size(), CellCount()));
         std::string line;
-        const bool decoded = DecodeLayerData(m_Encoding, m_Compression, m_Text, CellCount(), m_Map.ids, line);
+        const bool decoded = DecodeLayerData(m_Encoding, m_Compression, m_Text, CellCount(), *m_LayerIds, line);
         std::string().swap(m_Text);
-        return decoded || Refuse(line);
+        return decoded || RefuseData(line);
     }
 
     fs::path m_Folder;
     TmxMap& m_Map;
     std::vector<Part> m_Parts;
+    TileSetContent m_TileSetContent;
+    int m_TileSetDepth = 0;  // of the element read inside the tile set, 1 for its children
     bool m_HaveLayer = false;
     bool m_HaveData = false;
-    std::string m_LayerName;  // as a line quotes it
+    std::vector<std::uint32_t>* m_LayerIds = nullptr;  // where the layer being read puts its ids
+    std::string m_LayerName;         // the first tile layer's, as a line quotes it
+    std::string m_CurrentLayerName;  // the layer's being read
     std::string m_Encoding;
     std::string m_Compression;
     bool m_TileElements = false;
