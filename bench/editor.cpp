@@ -6,6 +6,14 @@
 // - the thumbnail at 1000 x 1000: the fill, one 2 x 2 patch per cell, the screen blit; beside
 //   the least that paint has to do, looking up each pixel's cell and writing the pixel as the
 //   window shows it, once.
+// And the map view's zoom on the same scene:
+// - the full repaint at each level, 400 % (0) to 6.25 % (6), beside a memcpy of the view's
+//   pixels as the window system holds them (32 bits each), which the goal allows twice;
+// - a zoom step, a Ctrl+wheel notch at the view's middle through Qt's input dispatch to the
+//   repainted view, stepping down through the levels and up again;
+// - making one level's scaled tiles from the samples' 128 tiles, beside a memcpy of the tiles'
+//   own pixels, and the memory of all levels beside those pixels (as manual times of one
+//   nanosecond a byte, so that the table shows their ratio).
 #include <benchmark/benchmark.h>
 
 #include <platform_testing.h>
@@ -19,6 +27,7 @@
 #include "EditorMain.h"
 #include "MemcpyBaseline.h"
 #include "Tool/map/cTileMap.h"
+#include "Tool/tiles/cScaledTiles.h"
 #include "app/cBrelApp.h"
 #include "support/TestFiles.h"
 
@@ -115,6 +124,66 @@ void BM_ThumbnailLookup(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(shown.size()) * kBackingPixel);
 }
 
+// The view's pixels once, 32 bits each.
+void BM_MapViewPixelsMemcpy(benchmark::State& state) {
+    MemcpyBaseline(state, static_cast<size_t>(ClientPixels(*MainWindow().GetMapWindow()) * kBackingPixel));
+}
+
+// The view at the level, its scaled tiles made by a first paint; back at 100 % afterwards.
+void BM_ZoomedMapViewPaint(benchmark::State& state) {
+    cBrelMapWindow& view = *MainWindow().GetMapWindow();
+    view.Zoom(static_cast<int>(state.range(0)));
+    view.WndProc(WM_PAINT, 0, 0);
+    Paint(state, view, ClientPixels(view) * kBackingPixel);
+    view.Zoom(cMapZoom::ActualLevel);
+}
+
+void BM_ZoomStep(benchmark::State& state) {
+    cBrelMapWindow& view = *MainWindow().GetMapWindow();
+    HWND window = view.GetHandle();
+    testing_window::PumpMessages();
+    int direction = -1;  // towards the user: out
+    for (auto _ : state) {
+        const int level = view.GetZoom().GetLevel();
+        if (level == cMapZoom::SmallestLevel) direction = 1;
+        if (level == cMapZoom::LargestLevel) direction = -1;
+        testing_window::TurnWheel(window, kMapViewWidth / 2, kMapViewHeight / 2, direction * WHEEL_DELTA,
+                                  testing_window::WheelAxis::Vertical, MK_CONTROL);
+        testing_window::PumpMessages();
+    }
+    view.Zoom(cMapZoom::ActualLevel);
+    testing_window::PumpMessages();
+}
+
+cTileSet& Tiles() { return MainWindow().GetMapWindow()->GetTileMap().GetTileSet(); }
+
+int64_t TileSetBytes() {
+    return static_cast<int64_t>(Tiles().GetCount()) * Tiles().GetTileWidth() * Tiles().GetTileHeight() *
+           kBackBufferPixel;
+}
+
+// A fresh cache each time: the tiles' own pixels gathered, then the level made from them.
+void BM_MakeScaledLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        cScaledTiles tiles;
+        benchmark::DoNotOptimize(tiles.Prepare(Tiles(), static_cast<int>(state.range(0))));
+    }
+}
+
+void BM_TileSetMemcpy(benchmark::State& state) { MemcpyBaseline(state, static_cast<size_t>(TileSetBytes())); }
+
+void BM_ScaledTilesMemory(benchmark::State& state) {
+    cScaledTiles tiles;
+    for (int side = cTileSet::TileSize / 2; side >= 2; side /= 2) tiles.Prepare(Tiles(), side);
+    for (auto _ : state) state.SetIterationTime(static_cast<double>(tiles.GetBytes()) * 1e-9);
+    state.counters["bytes"] = static_cast<double>(tiles.GetBytes());
+}
+
+void BM_TileSetMemory(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(static_cast<double>(TileSetBytes()) * 1e-9);
+    state.counters["bytes"] = static_cast<double>(TileSetBytes());
+}
+
 // A screen large enough for both views, for the offscreen platform.
 std::string ScreenConfig() {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "zarn-bench-screen.json";
@@ -138,6 +207,13 @@ int main(int argc, char** argv) {
     BENCHMARK(BM_MapViewPaintMemcpy)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_ThumbnailPaint)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_ThumbnailLookup)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_MapViewPixelsMemcpy)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ZoomedMapViewPaint)->DenseRange(cMapZoom::LargestLevel, cMapZoom::SmallestLevel)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_MakeScaledLevel)->RangeMultiplier(2)->Range(2, 16)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_TileSetMemcpy)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ScaledTilesMemory)->UseManualTime()->Iterations(1);
+    BENCHMARK(BM_TileSetMemory)->UseManualTime()->Iterations(1);
     const int status = RunBenchmarksInEditor(PrepareEditor);
     benchmark::Shutdown();
     return status;

@@ -67,6 +67,7 @@ bool cBrelAppWindow::OnCreate() {
         TOOL_ASSERT(false, "cBrelAppWindow");
     m_TileWindow.SetTileSet(&m_MapWindow.GetTileMap().GetTileSet());
     ShowMapState();
+    ShowViewState();
     DragAcceptFiles(m_hWnd, TRUE);
     return true;
 }
@@ -96,7 +97,7 @@ void cBrelAppWindow::OnKey() {}
 void cBrelAppWindow::OnMouse() {}
 
 void cBrelAppWindow::OnCommand(WPARAM wParam, LPARAM) {
-    if (OnEditCommand(LOWORD(wParam))) return;
+    if (OnEditCommand(LOWORD(wParam)) || OnViewCommand(LOWORD(wParam))) return;
     // Accelerators and control notifications carry a nonzero high word.
     if (HIWORD(wParam) != 0) return;
     switch (LOWORD(wParam)) {

@@ -32,6 +32,9 @@ public:
     // Shows the map's file name and unsaved mark in the title, and greys Undo and Redo when
     // there is nothing to undo or redo. Called after every change of the map's history.
     void ShowMapState();
+    // Greys the zoom commands that cannot act at the map view's level and checks Show Grid
+    // while the grid is shown. Called after every change of either.
+    void ShowViewState();
 
 private:
     bool OnCreate();
@@ -58,6 +61,8 @@ private:
     void OnUndo();
     void OnRedo();
     void OnExit();
+    // The View menu; false for any other command.
+    bool OnViewCommand(UINT id);
 
     // Saving: to a path, with the error box on failure; to the map's own file, through the
     // save dialog when it has none. True when the map was saved.

@@ -18,6 +18,14 @@ ACCEL kShortcuts[] = {
     {kCtrlShift, 'S', ID_KEY_MAP_SAVE_AS},
     {kCtrl, 'T', ID_KEY_TILE_LOAD},
     {kCtrl, 'Q', ID_KEY_EXIT},
+
+    // The View menu; + is Shift with = on many keyboards.
+    {kCtrl, VK_OEM_PLUS, ID_VIEW_ZOOM_IN},
+    {kCtrlShift, VK_OEM_PLUS, ID_VIEW_ZOOM_IN},
+    {kCtrl, VK_OEM_MINUS, ID_VIEW_ZOOM_OUT},
+    {kCtrl, '0', ID_VIEW_ACTUAL_SIZE},
+    {kCtrl, '9', ID_VIEW_FIT_MAP},
+    {kCtrl, 'G', ID_VIEW_SHOW_GRID},
 };
 
 }  // namespace

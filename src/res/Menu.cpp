@@ -20,6 +20,14 @@ const MenuItemTemplate kEditItems[] = {
     {"&Redo\tCtrl+Y", ID_EDIT_REDO},
 };
 
+const MenuItemTemplate kViewItems[] = {
+    {"Zoom &In\tCtrl++", ID_VIEW_ZOOM_IN},
+    {"Zoom &Out\tCtrl+-", ID_VIEW_ZOOM_OUT},
+    {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE},
+    {"&Fit Map\tCtrl+9", ID_VIEW_FIT_MAP},
+    {"Show &Grid\tCtrl+G", ID_VIEW_SHOW_GRID},
+};
+
 const MenuItemTemplate kMapItems[] = {
     {"&Resize ...", ID_MAP_RESIZE},
     {"&Load ...", ID_MAP_LOAD},
@@ -45,6 +53,7 @@ constexpr MenuPopupTemplate Popup(const char* text, const MenuItemTemplate (&ite
 const MenuPopupTemplate kPopups[] = {
     Popup("&App", kAppItems),
     Popup("&Edit", kEditItems),
+    Popup("&View", kViewItems),
     Popup("&Map", kMapItems),
     Popup("&Tile", kTileItems),
     Popup("&Help", kHelpItems),

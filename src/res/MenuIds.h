@@ -18,6 +18,13 @@
 #define ID_EDIT_UNDO 40020
 #define ID_EDIT_REDO 40021
 
+// The View menu: the map view's zoom and grid.
+#define ID_VIEW_ZOOM_IN 40100
+#define ID_VIEW_ZOOM_OUT 40101
+#define ID_VIEW_ACTUAL_SIZE 40102
+#define ID_VIEW_FIT_MAP 40103
+#define ID_VIEW_SHOW_GRID 40104
+
 // Keyboard shortcuts without a menu entry of their own (accelerators).
 #define ID_KEY_MAP_LOAD 40030
 #define ID_KEY_MAP_SAVE 40031

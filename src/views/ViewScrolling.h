@@ -24,9 +24,9 @@ public:
     // Scrolls the view for one wheel message.
     void Turn(cWindow& view, UINT message, WPARAM wParam, int linesPerNotch);
 
-private:
     // Whole notches of the turn so far on a bar; the rest stays for the next turn.
     int TakeNotches(int bar, int delta);
 
+private:
     int m_Rest[2] = {0, 0};  // SB_HORZ, SB_VERT
 };

@@ -2,6 +2,8 @@
 
 #include "Tool/graphics/cDisplay.h"
 #include "Tool/map/cTileMap.h"
+#include "app/cBrelApp.h"
+#include "views/ContrastLines.h"
 #include "views/ViewProtocol.h"
 
 namespace {
@@ -76,6 +78,16 @@ void cBrelMapThumbWindow::OnPaint() {
     cRect client, screen;
     BeginViewPaint(*this, client, screen);
     ClearBackBuffer(screen);
-    if (HasTiles()) DrawCells(screen, client);
+    if (HasTiles()) {
+        DrawCells(screen, client);
+        DrawMapViewOutline(screen);
+    }
     PresentView(m_Clipper, screen, nullptr);
+}
+
+// One pixel stands for one cell.
+void cBrelMapThumbWindow::DrawMapViewOutline(const cRect& screen) {
+    const cRect shown = g_App.GetMainWindow()->GetMapWindow()->GetShownCells();
+    if (!shown.IsValid()) return;
+    DrawFrame(shown + (screen.TopLeft() - cPoint(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT))), screen);
 }

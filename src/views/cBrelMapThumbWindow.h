@@ -1,6 +1,7 @@
 // The thumbnail: the map at one pixel per cell, taken from the top-left corner of each
 // cell's tile. It repaints when the map view finishes a stroke. A click in it centres the map
 // view on the cell clicked, and a drag keeps the map view following; the wheel scrolls it.
+// A one-pixel frame outlines the cells the map view shows.
 #pragma once
 
 #include "Tool/graphics/cClipper.h"
@@ -41,6 +42,7 @@ private:
     void DrawCells(const cRect& screen, const cRect& client);
     void DrawCellsByBlits(const cRect& screen, const cRect& client);
     void DrawCellsInPlace(const cRect& screen, const cRect& client, int pixelBytes);
+    void DrawMapViewOutline(const cRect& screen);
 
     cTileMap* m_pTileMap;
     cClipper m_Clipper;

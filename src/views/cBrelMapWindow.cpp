@@ -3,7 +3,9 @@
 #include "Tool/graphics/cDisplay.h"
 #include "views/MapViewDamage.h"
 #include "app/cBrelApp.h"
+#include "views/ContrastLines.h"
 #include "views/ViewProtocol.h"
+#include "views/ZoomedMapDraw.h"
 #include "views/cBrelTileWindow.h"
 
 #include <algorithm>
@@ -14,11 +16,13 @@ constexpr int InitialSide = 10;
 constexpr int InsideBlendMode = 4;    // brightened
 constexpr int OutsideBlendMode = 14;  // red channel only
 constexpr int WheelLines = 3;         // cells a notch of the wheel
+constexpr int MinGridCell = 8;        // pixels of a cell on screen below which no grid is drawn
 
 }  // namespace
 
 cBrelMapWindow::cBrelMapWindow()
-    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false) {}
+    : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false),
+      m_bShowGrid(false), m_bSpaceHeld(false), m_bPanning(false), m_PanButton(0), m_PanStart(0, 0), m_PanFrom(0, 0) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -27,9 +31,13 @@ const char* cBrelMapWindow::GetClassName() { return "cBrelMapWindow"; }
 bool cBrelMapWindow::Register() { return RegisterViewClass("cBrelMapWindow"); }
 
 LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (OnPanMessage(message, wParam, lParam)) return 0;
     if (message == WM_KEYDOWN && OnNavigationKey(wParam)) return 0;
     LRESULT result;
-    if (HandleViewMessage(*this, message, wParam, lParam, result)) return result;
+    if (HandleViewMessage(*this, message, wParam, lParam, result)) {
+        if (message == WM_HSCROLL || message == WM_VSCROLL || message == WM_SIZE) ViewMoved();
+        return result;
+    }
     switch (message) {
     case WM_MOUSEMOVE:
         OnMouseMove(m_bFilling ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
@@ -52,6 +60,9 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnRButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_MOUSEWHEEL:
+        if (OnZoomWheel(wParam, lParam)) return 0;
+        m_Wheel.Turn(*this, message, wParam, WheelLines);
+        return 0;
     case WM_MOUSEHWHEEL:
         m_Wheel.Turn(*this, message, wParam, WheelLines);
         return 0;
@@ -67,6 +78,7 @@ bool cBrelMapWindow::OnCreate() {
 
 void cBrelMapWindow::OnDestroy() {
     m_Clipper.Release();
+    m_ZoomedTile.Release();
     m_TileMap.Free();
 }
 
@@ -74,29 +86,37 @@ bool cBrelMapWindow::OnClose() { return true; }
 
 void cBrelMapWindow::OnKey() {}
 
-void cBrelMapWindow::UpdateScrollRanges() { SetMapScrollRanges(*this, m_TileMap); }
-
-void cBrelMapWindow::SetMapScrollRanges(cWindow& window, cTileMap& map) {
-    cTileSet& tileSet = map.GetTileSet();
-    if (tileSet.GetCount() == 0) return;
+// A cell of the zoom's size per step, one column and one row past the map's end; the bars are
+// left alone while the tile set holds no tiles.
+void cBrelMapWindow::UpdateScrollRanges() {
+    if (m_TileMap.GetTileSet().GetCount() == 0) return;
     cRect client;
-    window.GetClientRect(client);
-    SetViewScrollRanges(window, map.GetWidth(), client.Width() / tileSet.GetTileWidth(), map.GetHeight(),
-                        client.Height() / tileSet.GetTileHeight());
+    GetClientRect(client);
+    const int cell = GetCellSize();
+    SetViewScrollRanges(*this, m_TileMap.GetWidth(), client.Width() / cell, m_TileMap.GetHeight(),
+                        client.Height() / cell);
 }
 
 // Only the damaged part of the view is composed and presented; without damage, all of it.
+// At 100 % the tiles are blitted as they are; at the other levels written scaled.
 void cBrelMapWindow::OnPaint() {
     cRect client, screen;
     const cRect damaged = BeginViewPaint(*this, client, screen);
     cTileSet& tileSet = m_TileMap.GetTileSet();
     if (tileSet.GetCount() > 0) {
-        const int left = GetScrollPos(SB_HORZ) * tileSet.GetTileWidth();
-        const int top = GetScrollPos(SB_VERT) * tileSet.GetTileHeight();
-        cRect source;
-        source.Set(left, top, left + client.Width(), top + client.Height());
-        DrawDamagedMap(m_TileMap, screen, source, damaged);
+        const int cell = GetCellSize();
+        const int posH = GetScrollPos(SB_HORZ), posV = GetScrollPos(SB_VERT);
+        if (m_Zoom.GetLevel() == cMapZoom::ActualLevel) {
+            cRect source;
+            source.Set(posH * cell, posV * cell, posH * cell + client.Width(), posV * cell + client.Height());
+            DrawDamagedMap(m_TileMap, screen, source, damaged);
+        } else if (!DrawZoomedMap(m_TileMap, m_ScaledTiles, {screen, posH, posV, cell}, damaged)) {
+            ClearBackBuffer(damaged);
+        }
         DrawPreview(screen);
+        if (m_bShowGrid && cell >= MinGridCell)
+            DrawGrid(screen.TopLeft() - cPoint(posH * cell, posV * cell), cell, m_TileMap.GetWidth(),
+                     m_TileMap.GetHeight(), damaged);
         m_Damage.PreviewDrawn(GetPreviewRect(), g_App.GetMainWindow()->GetTileWindow()->GetSelection());
     } else {
         ClearBackBuffer(damaged);
@@ -104,18 +124,37 @@ void cBrelMapWindow::OnPaint() {
     PresentView(m_Clipper, damaged, nullptr);
 }
 
-// The block is brightened where it lies on the map and drawn in red where it does not.
+// The block is brightened where it lies on the map and drawn in red where it does not, over
+// the tile as the zoom shows it.
 void cBrelMapWindow::DrawPreview(const cRect& screen) {
     cPicture& backBuffer = g_Display.GetBackBuffer();
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
+    const int side = GetCellSize();
     const int posH = GetScrollPos(SB_HORZ);
     const int posV = GetScrollPos(SB_VERT);
     for (const sBlockCell& cell : GetBlockCells()) {
-        const int x = screen.left + (cell.column - posH) * tileSet.GetTileWidth();
-        const int y = screen.top + (cell.row - posV) * tileSet.GetTileHeight();
+        const int x = screen.left + (cell.column - posH) * side;
+        const int y = screen.top + (cell.row - posV) * side;
         const int mode = IsInsideMap(cell.row, cell.column) ? InsideBlendMode : OutsideBlendMode;
-        backBuffer.BlendBlt(x, y, *m_TileMap.GetTilePicture(cell.index), nullptr, mode);
+        if (m_Zoom.GetLevel() == cMapZoom::ActualLevel)
+            backBuffer.BlendBlt(x, y, *m_TileMap.GetTilePicture(cell.index), nullptr, mode);
+        else
+            DrawZoomedPreview(cell, x, y, mode);
     }
+}
+
+// The tile is written at the zoom's size into a picture of its own, which is then blended as
+// the tile itself is at 100 %.
+void cBrelMapWindow::DrawZoomedPreview(const sBlockCell& cell, int x, int y, int mode) {
+    const int side = GetCellSize();
+    if (m_ZoomedTile.GetWidth() != side) {
+        m_ZoomedTile.Release();
+        if (!m_ZoomedTile.CreateOffscreen(side, side, 0)) return;
+    }
+    BYTE* bits = static_cast<BYTE*>(m_ZoomedTile.Lock(nullptr, DDLOCK_WAIT));
+    if (!bits) return;
+    const bool written = WriteZoomedTile(m_TileMap, m_ScaledTiles, cell.index, side, bits, m_ZoomedTile.GetPitch());
+    m_ZoomedTile.Unlock();
+    if (written) g_Display.GetBackBuffer().BlendBlt(x, y, m_ZoomedTile, nullptr, mode);
 }
 
 // The palette's selection placed with its centre on the cell under the stored mouse position:
@@ -126,8 +165,8 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
     const cTileSet& tileSet = m_TileMap.GetTileSet();
     const int w = selection.Width();
     const int h = selection.Height();
-    const int cx = GetScrollPos(SB_HORZ) + m_Mouse.x / tileSet.GetTileWidth();
-    const int cy = GetScrollPos(SB_VERT) + m_Mouse.y / tileSet.GetTileHeight();
+    const int cx = GetScrollPos(SB_HORZ) + m_Mouse.x / GetCellSize();
+    const int cy = GetScrollPos(SB_VERT) + m_Mouse.y / GetCellSize();
     std::vector<sBlockCell> cells;
     for (int i = 0; i < h; ++i) {
         for (int j = 0; j < w; ++j) {
@@ -139,15 +178,13 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
     return cells;
 }
 
-// The client pixels of a map cell.
+// The client pixels of a map cell, at the zoom's cell size.
 cRect cBrelMapWindow::GetCellRect(int row, int column) {
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
-    const int tw = tileSet.GetTileWidth();
-    const int th = tileSet.GetTileHeight();
-    const int x = (column - GetScrollPos(SB_HORZ)) * tw;
-    const int y = (row - GetScrollPos(SB_VERT)) * th;
+    const int side = GetCellSize();
+    const int x = (column - GetScrollPos(SB_HORZ)) * side;
+    const int y = (row - GetScrollPos(SB_VERT)) * side;
     cRect cell;
-    return cell.Set(x, y, x + tw, y + th);
+    return cell.Set(x, y, x + side, y + side);
 }
 
 // The client pixels the preview covers; empty when it draws nothing.

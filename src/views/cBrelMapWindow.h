@@ -1,7 +1,8 @@
 // The map view: the editing surface. It owns the editor's one map, shows its visible part,
 // previews the palette's selected block under the cursor and stamps it with the left button.
 // The wheel and the keys scroll it, the right button picks tiles from it, and Shift with the
-// left button fills an area of it.
+// left button fills an area of it. It zooms from 400 % down to 6.25 %, can lay a grid over the
+// cells, and pans with the middle button or with the left one while Space is held.
 #pragma once
 
 #include "Tool/graphics/cClipper.h"
@@ -9,7 +10,9 @@
 #include "Tool/map/cTileMap.h"
 #include "Tool/window/cWindow.h"
 #include "edit/MapFill.h"
+#include "Tool/tiles/cScaledTiles.h"
 #include "views/MapViewDamage.h"
+#include "views/MapZoom.h"
 #include "views/ViewScrolling.h"
 #include "edit/cMapHistory.h"
 
@@ -36,12 +39,26 @@ public:
     void UpdateScrollRanges();
     void StampSelection();
 
-    // Sets a window's bars to scroll over a map a tile per step, one column and one row
-    // past its end. Leaves them alone while the map's tile set holds no tiles.
-    static void SetMapScrollRanges(cWindow& window, cTileMap& map);
-
     // Scrolls so that the cell is in the middle of the view, as far as the ranges allow.
     void CentreOn(int row, int column);
+
+    // Zoom (cBrelMapWindowZoom.cpp). The side of a cell on screen in pixels: 32 at 100 %, 128
+    // at 400 %, 2 at 6.25 %; and the level as people read it ("12.5 %").
+    int GetCellSize() const;
+    std::string GetZoomText() const { return m_Zoom.PercentText(); }
+    const cMapZoom& GetZoom() const { return m_Zoom; }
+    // Goes to a level (cMapZoom), keeping the cell under the client point (x, y) there as far as
+    // the map's edges allow.
+    void ZoomAt(int level, int x, int y);
+    // Goes to a level about the middle of the view.
+    void Zoom(int level);
+    // The largest level at which the whole map fits the view, scrolled to its top-left corner.
+    void FitMap();
+    bool IsGridShown() const { return m_bShowGrid; }
+    void ShowGrid(bool shown);
+    // The map's cells the view shows, wholly or in part (column, row; right and bottom
+    // exclusive); empty while the tile set holds no tiles.
+    cRect GetShownCells();
 
 private:
     template <class View>
@@ -65,6 +82,14 @@ private:
 
     // Keys (cBrelMapWindowNavigation.cpp), picking and filling (cBrelMapWindowPick.cpp).
     bool OnNavigationKey(WPARAM key);
+    bool OnZoomWheel(WPARAM wParam, LPARAM lParam);
+    // What moving the view changes besides the view itself: the thumbnail's outline of it.
+    void ViewMoved();
+    // Hand panning (cBrelMapWindowPan.cpp); true when the message was taken for it.
+    bool OnPanMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void StartPan(int x, int y);
+    void PanTo(int x, int y);
+    void EndPan();
     void OnRButtonDown(int x, int y);
     void OnRButtonUp(int x, int y);
     void OnFillPress();
@@ -75,6 +100,7 @@ private:
     std::vector<sBlockCell> GetBlockCells();
     bool IsInsideMap(int row, int column) const;
     void DrawPreview(const cRect& screen);
+    void DrawZoomedPreview(const sBlockCell& cell, int x, int y, int mode);
     cRect GetPreviewRect();
     cRect GetCellRect(int row, int column);
 
@@ -88,4 +114,15 @@ private:
     cPoint m_PickStart;  // the cell it went down on
     bool m_bFilling;     // the left button went down with Shift: no stamping until it is up
     cMapViewDamage m_Damage;
+
+    cMapZoom m_Zoom;
+    cScaledTiles m_ScaledTiles;
+    cPicture m_ZoomedTile;  // one tile at the zoom's cell size, for the preview to blend
+    cViewWheel m_ZoomWheel;
+    bool m_bShowGrid;
+    bool m_bSpaceHeld;
+    bool m_bPanning;     // a hand drag is under way; it holds the mouse
+    UINT m_PanButton;    // the button-up message that ends it
+    cPoint m_PanStart;   // where the pointer went down (client pixels)
+    cPoint m_PanFrom;    // the scroll positions then
 };

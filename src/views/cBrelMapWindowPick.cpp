@@ -22,9 +22,8 @@ int FloorDivide(int value, int divisor) {
 }  // namespace
 
 cPoint cBrelMapWindow::CellUnder(int x, int y) {
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
-    return cPoint(GetScrollPos(SB_HORZ) + FloorDivide(x, tileSet.GetTileWidth()),
-                  GetScrollPos(SB_VERT) + FloorDivide(y, tileSet.GetTileHeight()));
+    const int cell = GetCellSize();
+    return cPoint(GetScrollPos(SB_HORZ) + FloorDivide(x, cell), GetScrollPos(SB_VERT) + FloorDivide(y, cell));
 }
 
 void cBrelMapWindow::OnRButtonDown(int x, int y) {

@@ -69,7 +69,7 @@ TEST(cBrelAppTest, MainWindowOpensTopLeftOneMenuBarShorterThanTheFullScreenMetri
         GetWindowTextA(main, title, sizeof(title));
         EXPECT_STREQ(title, "Zarn Map Editor");
         EXPECT_TRUE(IsWindowVisible(main));
-        EXPECT_EQ(GetMenuItemCount(GetMenu(main)), 5);
+        EXPECT_EQ(GetMenuItemCount(GetMenu(main)), 6);
         EXPECT_TRUE(CloseWithCloseBox(main));
     });
     EXPECT_EQ(RunEditor(), 0);

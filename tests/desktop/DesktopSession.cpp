@@ -102,6 +102,11 @@ bool WaitFor(const std::function<bool()>& done) {
     return done();
 }
 
+std::uint32_t ScreenShot::At(int x, int y) const {
+    const std::uint8_t* pixel = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return static_cast<std::uint32_t>(pixel[0]) << 16 | pixel[1] << 8 | pixel[2];
+}
+
 bool ScreenShot::Black(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
     const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];

@@ -33,6 +33,8 @@ public:
     std::vector<std::uint8_t> rgb;
 
     bool Black(int x, int y) const;
+    // Pixel (x, y) as 0xRRGGBB.
+    std::uint32_t At(int x, int y) const;
     // A pixel with a clear hue (tiles), unlike the greys and white of frames and workspace.
     bool Coloured(int x, int y) const;
     // The share of coloured pixels in a box, sampled every 8 pixels.
@@ -80,6 +82,7 @@ public:
     int WaitForExit();
 
     const std::string& Home() const { return home_; }
+    // The editor's current folder, which holds the copy of the samples.
     const std::string& Work() const { return work_; }
     // Device pixels per logical pixel of the editor's windows.
     double Scale() const;

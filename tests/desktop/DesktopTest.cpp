@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace desktop_test {
 namespace {
@@ -25,6 +28,7 @@ protected:
         // The three empty views: Map and Thumb side by side at the top, Tile below.
         map_ = boxes[0];
         thumb_ = boxes[1];
+        tile_ = boxes[2];
     }
 
     void LoadSamples() {
@@ -46,9 +50,28 @@ protected:
         ASSERT_TRUE(session_.ClickMenu(client.left + 4, client.top - 10, key));
     }
 
+    // Turns the wheel at (x, y) with Ctrl held, `notches` away from the user (towards when
+    // negative).
+    bool CtrlWheel(int x, int y, int notches) const {
+        return session_.Xdo({"mousemove", std::to_string(x), std::to_string(y), "keydown", "ctrl", "click", "--repeat",
+                             std::to_string(std::abs(notches)), "--delay", "100", notches > 0 ? "4" : "5", "keyup",
+                             "ctrl"});
+    }
+
+    // Whether the square of `side` pixels at (x, y) of `shot` shows the square of `side` / `scale`
+    // pixels at (fromX, fromY) of `from` with each pixel made a square of `scale`.
+    static bool ShowsEnlarged(const ScreenShot& shot, int x, int y, int side, const ScreenShot& from, int fromX,
+                              int fromY, int scale) {
+        for (int dy = 0; dy < side; ++dy)
+            for (int dx = 0; dx < side; ++dx)
+                if (shot.At(x + dx, y + dy) != from.At(fromX + dx / scale, fromY + dy / scale)) return false;
+        return true;
+    }
+
     DesktopSession session_;
     Box map_;
     Box thumb_;
+    Box tile_;
 };
 
 TEST_F(DesktopTest, MaximisedMapViewShowsTheMapOverItsWholeAreaAndRestoresToItsBox) {
@@ -165,6 +188,120 @@ TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveTheHomeFolderEmpty) {
     ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
     EXPECT_EQ(session_.WaitForExit(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(session_.Home()));
+}
+
+// Ctrl+wheel zooms about the pointer: the cell under it, (4, 6) of the sample map, is under it
+// at 200 % as a square of 64 pixels, and again at 100 % as it was.
+TEST_F(DesktopTest, CtrlWheelKeepsTheCellUnderThePointer) {
+    LoadSamples();
+    ASSERT_TRUE(WaitFor([&] { return session_.Screen().ColouredShare(map_) > 0.9; }));
+    const ScreenShot before = session_.Screen();
+    const int cellX = map_.left + 6 * kTile, cellY = map_.top + 4 * kTile;
+    const int x = cellX + 10, y = cellY + 12;
+    ASSERT_TRUE(CtrlWheel(x, y, 1));
+    const int zoomedX = map_.left + (x - map_.left) / 64 * 64, zoomedY = map_.top + (y - map_.top) / 64 * 64;
+    EXPECT_TRUE(WaitFor([&] { return ShowsEnlarged(session_.Screen(), zoomedX, zoomedY, 64, before, cellX, cellY, 2); }));
+    ASSERT_TRUE(CtrlWheel(x, y, -1));
+    EXPECT_TRUE(WaitFor([&] { return ShowsEnlarged(session_.Screen(), cellX, cellY, kTile, before, cellX, cellY, 1); }));
+}
+
+// A click stamps the palette's tile into the cell under the pointer at 200 % and at 25 %, as
+// the saved map shows.
+TEST_F(DesktopTest, ClickAt200And25PercentStampsTheCellUnderThePointer) {
+    LoadSamples();
+    constexpr int kPalettePitch = 33, kStamped = 20;  // palette column 4, row 1
+    ASSERT_TRUE(session_.Click(tile_.left + 4 * kPalettePitch + 5, tile_.top + kPalettePitch + 5));
+    // 200 % about cell (4, 6), which stays under the pointer.
+    const int x = map_.left + 6 * kTile + 10, y = map_.top + 4 * kTile + 12;
+    ASSERT_TRUE(CtrlWheel(x, y, 1));
+    ASSERT_TRUE(session_.Click(x, y));
+    // 25 %: the whole map fits, so the view goes back to the map's corner; 8-pixel cells.
+    const int x25 = map_.left + 100, y25 = map_.top + 60;
+    ASSERT_TRUE(CtrlWheel(x25, y25, -3));
+    ASSERT_TRUE(session_.Click(x25, y25));
+    ASSERT_TRUE(session_.ChooseFile("m", "s", "out.map"));
+
+    const auto cells = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<int> indices;
+        for (std::size_t at = 4; at + 4 <= bytes.size(); at += 4) indices.push_back(bytes[at] | bytes[at + 1] << 8);
+        return indices;
+    };
+    std::vector<int> expected = cells(session_.Work() + "/sample.map");
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kSampleWidth * kSampleHeight));
+    expected[4 * kSampleWidth + 6] = kStamped;
+    expected[(60 / 8) * kSampleWidth + 100 / 8] = kStamped;
+    EXPECT_TRUE(WaitFor([&] { return cells(session_.Work() + "/out.map") == expected; }));
+}
+
+// At 50 % each pixel is the mean of the 2 × 2 pixels the tiles show at 100 %, to the display's
+// 5-6-5 step.
+TEST_F(DesktopTest, HalfSizeShowsTheMeanOfEachTwoByTwo) {
+    LoadSamples();
+    ASSERT_TRUE(WaitFor([&] { return session_.Screen().ColouredShare(map_) > 0.9; }));
+    const ScreenShot actual = session_.Screen();
+    ASSERT_TRUE(CtrlWheel(map_.left + 20, map_.top + 20, -1));
+    const auto near = [](std::uint32_t shown, const std::uint32_t (&square)[4], int shift, int step) {
+        int sum = 0;
+        for (std::uint32_t pixel : square) sum += pixel >> shift & 0xFF;
+        return std::abs(static_cast<int>(shown >> shift & 0xFF) - sum / 4) <= step;
+    };
+    EXPECT_TRUE(WaitFor([&] {
+        const ScreenShot half = session_.Screen();
+        for (int y = 0; y < map_.height / 2; ++y)
+            for (int x = 0; x < map_.width / 2; ++x) {
+                const int fromX = map_.left + 2 * x, fromY = map_.top + 2 * y;
+                const std::uint32_t square[4] = {actual.At(fromX, fromY), actual.At(fromX + 1, fromY),
+                                                 actual.At(fromX, fromY + 1), actual.At(fromX + 1, fromY + 1)};
+                const std::uint32_t shown = half.At(map_.left + x, map_.top + y);
+                if (!near(shown, square, 16, 8) || !near(shown, square, 8, 4) || !near(shown, square, 0, 8)) return false;
+            }
+        return true;
+    }));
+}
+
+// How the grid and the thumbnail's outline change a pixel of the 5-6-5 display on the screen:
+// the top bit of each channel flipped, widened to 8 bits by bit replication.
+constexpr std::uint32_t kLineFlip = 0x848284;
+
+// Ctrl+G lays one-pixel lines along the cells' left and top edges over the tiles.
+TEST_F(DesktopTest, CtrlGDrawsTheGridAlongTheCellEdges) {
+    LoadSamples();
+    ASSERT_TRUE(WaitFor([&] { return session_.Screen().ColouredShare(map_) > 0.9; }));
+    const ScreenShot before = session_.Screen();
+    ASSERT_TRUE(session_.Xdo({"mousemove", std::to_string(map_.left + 5), std::to_string(map_.top + 5)}));
+    ASSERT_TRUE(session_.Keys({"ctrl+g"}));
+    EXPECT_TRUE(WaitFor([&] {
+        const ScreenShot grid = session_.Screen();
+        for (int i = 1; i < kTile; ++i) {
+            const int x = map_.left + kTile, y = map_.top + kTile;
+            if ((grid.At(x, map_.top + 2 * kTile + i) ^ before.At(x, map_.top + 2 * kTile + i)) != kLineFlip) return false;
+            if ((grid.At(map_.left + 2 * kTile + i, y) ^ before.At(map_.left + 2 * kTile + i, y)) != kLineFlip) return false;
+            if (grid.At(x + 1, map_.top + 2 * kTile + i) != before.At(x + 1, map_.top + 2 * kTile + i)) return false;
+        }
+        return true;
+    }));
+}
+
+// A middle-button drag moves the map with the pointer, a cell at a time, and the thumbnail's
+// outline of the view moves with it.
+TEST_F(DesktopTest, MiddleDragPansTheMapAndTheThumbnailOutlineFollows) {
+    LoadSamples();
+    ASSERT_TRUE(WaitFor([&] { return session_.Screen().ColouredShare(map_) > 0.9; }));
+    const ScreenShot before = session_.Screen();
+    const int x = map_.left + 200, y = map_.top + 150;
+    ASSERT_TRUE(session_.Xdo({"mousemove", std::to_string(x), std::to_string(y), "mousedown", "2", "mousemove",
+                              std::to_string(x - kTile), std::to_string(y - 10), "sleep", "0.1", "mousemove",
+                              std::to_string(x - 2 * kTile - 5), std::to_string(y - kTile), "sleep", "0.1", "mouseup", "2"}));
+    // The view now starts at cell (1, 2), and the outline's left edge at column 2.
+    EXPECT_TRUE(WaitFor([&] {
+        const ScreenShot panned = session_.Screen();
+        const int row = thumb_.top + 5;
+        return ShowsEnlarged(panned, map_.left, map_.top, kTile, before, map_.left + 2 * kTile, map_.top + kTile, 1) &&
+               (panned.At(thumb_.left, row) ^ before.At(thumb_.left, row)) == kLineFlip &&
+               (panned.At(thumb_.left + 2, row) ^ before.At(thumb_.left + 2, row)) == kLineFlip;
+    }));
 }
 
 // Map > Resize by the keyboard alone, with and without a window manager: the dialog has the

@@ -39,6 +39,15 @@ void EditorFixture::DragInPalette(int x0, int y0, int x1, int y1) {
         .Then([=] { ASSERT_TRUE(testing_window::ReleaseMouse(Palette(), x1, y1)); });
 }
 
+void EditorFixture::LoadBigMap() {
+    std::vector<int> indices;
+    for (int row = 0; row < kBigHeight; ++row)
+        for (int column = 0; column < kBigWidth; ++column) indices.push_back(BigIndex(row, column));
+    WriteBytes(Scratch("big.map"), MapBytes(kBigWidth, kBigHeight, indices));
+    LoadSampleTiles();
+    ChooseFile(ID_MAP_LOAD, "big.map");
+}
+
 void EditorFixture::SelectStampTile() {
     LoadSampleTiles();
     DragInPalette(4 * kPitch + 5, kPitch + 5, 4 * kPitch + 5, kPitch + 5);
@@ -115,6 +124,15 @@ std::vector<int> CellIndices() {
         for (int column = 0; column < Map().GetWidth(); ++column)
             indices.push_back(Map().CellAt(row, column)->tileIndex);
     return indices;
+}
+
+std::uint32_t ThumbPixel(int x, int y, std::uint32_t flip) {
+    const cRect shown = MainWindow().GetMapWindow()->GetShownCells() -
+                        cPoint(GetScrollPos(Thumb(), SB_HORZ), GetScrollPos(Thumb(), SB_VERT));
+    const bool across = x >= shown.left && x < shown.right && y >= shown.top && y < shown.bottom;
+    const bool onFrame = across && (x == shown.left || x == shown.right - 1 || y == shown.top || y == shown.bottom - 1);
+    const std::uint32_t pixel = testing_window::ClientPixel(Thumb(), x, y);
+    return onFrame ? pixel ^ flip : pixel;
 }
 
 std::uint32_t Expand565(std::uint16_t pixel) {

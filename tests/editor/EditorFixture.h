@@ -24,6 +24,11 @@ namespace editor_test {
 constexpr int kPitch = 33;
 constexpr int kTile = 32;
 
+// A map larger than every view, each cell naming a tile that tells it from its neighbours.
+constexpr int kBigWidth = 300;
+constexpr int kBigHeight = 200;
+inline int BigIndex(int row, int column) { return (row * 3 + column) % 128; }
+
 // The tile SelectStampTile selects: palette column 4, row 1.
 constexpr int kStampedTile = 20;
 
@@ -47,6 +52,8 @@ protected:
     // row `row` from column `from` to column `to`, one move a cell.
     void ClickMapCell(int row, int column);
     void StrokeAlongRow(int row, int from, int to);
+    // Steps that load the samples' tiles and the big map (kBigWidth × kBigHeight, BigIndex).
+    void LoadBigMap();
     // Steps of Map > Load on a modified map, answering No to the unsaved-changes question.
     void LoadDiscarding(const std::string& path);
     // Steps that open the resize dialog, check that it shows the map's width, type the sizes
@@ -65,6 +72,20 @@ private:
     std::string previousFolder_;
 };
 
+// The editor on a display of the format the test's parameter names (its `format`).
+template <class Param>
+class FormatFixture : public EditorFixture, public ::testing::WithParamInterface<Param> {
+protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        testing_display::UseFormat(this->GetParam().format);
+    }
+    void TearDown() override {
+        testing_display::Reset();
+        EditorFixture::TearDown();
+    }
+};
+
 cBrelAppWindow& MainWindow();
 HWND Main();
 HWND MapView();
@@ -81,6 +102,13 @@ int RowPastTheTiles();
 std::vector<int> CellIndices();
 // Everything a view's scroll bar (SB_HORZ or SB_VERT) holds: range, page and position.
 SCROLLINFO ScrollBarInfo(HWND view, int bar);
+
+// How the thumbnail's outline of the map view changes a pixel as the windows show it, for a
+// 5-6-5 display: the top bit of each channel flipped, widened by bit replication.
+constexpr std::uint32_t kOutlineFlip565 = 0x848284;
+// Pixel (x, y) of the thumbnail as its cells draw it: where the outline of the cells the map
+// view shows crosses it, the outline's flip `flip` is undone.
+std::uint32_t ThumbPixel(int x, int y, std::uint32_t flip = kOutlineFlip565);
 
 // Pixels as the windows show them (0x00RRGGBB) from 5-6-5 pixels: channels widened by bit
 // replication.

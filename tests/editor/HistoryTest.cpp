@@ -34,12 +34,12 @@ TEST_P(RedoTest, DragStrokeIsUndoneAsOneStepAndRedone) {
         .Then([] { ASSERT_TRUE(testing_window::TypeKey(MapView(), 'Z', MK_CONTROL)); })
         .Then([] {
             ExpectRow(2, 1, 5, 0);
-            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 3, 2), Expand565(TilePixel(0, 0, 0)));
+            EXPECT_EQ(ThumbPixel(3, 2), Expand565(TilePixel(0, 0, 0)));
             ASSERT_TRUE(GetParam().redo());
         })
         .Then([] {
             ExpectRow(2, 1, 5, kStampedTile);
-            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 3, 2), Expand565(TilePixel(kStampedTile, 0, 0)));
+            EXPECT_EQ(ThumbPixel(3, 2), Expand565(TilePixel(kStampedTile, 0, 0)));
         });
     Exit();
     EXPECT_EQ(RunEditor(), 0);

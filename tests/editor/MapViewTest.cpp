@@ -87,7 +87,7 @@ TEST_F(MapViewTest, DragStampsAlongTheWayAndTheThumbnailFollowsOnRelease) {
     DragInPalette(4 * kPitch + 5, kPitch + 5, 4 * kPitch + 5, kPitch + 5);
     std::uint32_t before = 0;
     script_.Then([&] {
-        before = testing_window::ClientPixel(Thumb(), 1, 2);
+        before = ThumbPixel(1, 2);
         ASSERT_NE(Expand565(TilePixel(kStampTile, 0, 0)), before) << "the test needs a tile that shows";
         ASSERT_TRUE(testing_window::MoveMouse(MapView(), CellX(1), CellY(2)));
     })
@@ -96,14 +96,14 @@ TEST_F(MapViewTest, DragStampsAlongTheWayAndTheThumbnailFollowsOnRelease) {
         .Then([&] {
             EXPECT_EQ(Cell(2, 1), kStampTile);
             EXPECT_EQ(Cell(2, 4), kStampTile);
-            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 1, 2), before)
+            EXPECT_EQ(ThumbPixel(1, 2), before)
                 << "the thumbnail waits for the end of the stroke";
             ASSERT_TRUE(testing_window::ReleaseMouse(MapView(), CellX(4), CellY(2)));
         })
         .Then([] {
-            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 1, 2), Expand565(TilePixel(kStampTile, 0, 0)));
-            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 4, 2), Expand565(TilePixel(kStampTile, 0, 0)));
-            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 2), Expand565(TilePixel(0, 0, 0)));
+            EXPECT_EQ(ThumbPixel(1, 2), Expand565(TilePixel(kStampTile, 0, 0)));
+            EXPECT_EQ(ThumbPixel(4, 2), Expand565(TilePixel(kStampTile, 0, 0)));
+            EXPECT_EQ(ThumbPixel(0, 2), Expand565(TilePixel(0, 0, 0)));
         });
     Exit();
     EXPECT_EQ(RunEditor(), 0);
@@ -116,11 +116,11 @@ TEST_F(MapViewTest, ThumbnailShowsOnePixelPerCellAndTheEdgeTilesBeyond) {
         Map().SetTile(9, 0, 6);
         InvalidateRect(Thumb(), nullptr, TRUE);
     }).Then([] {
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 9, 0), Expand565(TilePixel(5, 0, 0)));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 10, 0), Expand565(TilePixel(5, 1, 0)));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 10), Expand565(TilePixel(6, 0, 1)));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 11, 0), 0u);
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 11), 0u);
+        EXPECT_EQ(ThumbPixel(9, 0), Expand565(TilePixel(5, 0, 0)));
+        EXPECT_EQ(ThumbPixel(10, 0), Expand565(TilePixel(5, 1, 0)));
+        EXPECT_EQ(ThumbPixel(0, 10), Expand565(TilePixel(6, 0, 1)));
+        EXPECT_EQ(ThumbPixel(11, 0), 0u);
+        EXPECT_EQ(ThumbPixel(0, 11), 0u);
     });
     Exit();
     EXPECT_EQ(RunEditor(), 0);

@@ -9,25 +9,7 @@ namespace {
 
 using testing_window::WheelAxis;
 
-constexpr int kBigWidth = 300;
-constexpr int kBigHeight = 200;
-
-// A map larger than every view, each cell naming a tile that tells it from its neighbours.
-int BigIndex(int row, int column) { return (row * 3 + column) % 128; }
-
-class NavigationFixture : public EditorFixture {
-protected:
-    // Steps that load the samples' tiles and the big map.
-    void LoadBigMap() {
-        std::vector<int> indices;
-        for (int row = 0; row < kBigHeight; ++row)
-            for (int column = 0; column < kBigWidth; ++column) indices.push_back(BigIndex(row, column));
-        WriteBytes(Scratch("big.map"), MapBytes(kBigWidth, kBigHeight, indices));
-        LoadSampleTiles();
-        ChooseFile(ID_MAP_LOAD, "big.map");
-    }
-};
-
+using NavigationFixture = EditorFixture;
 using NavigationTest = NavigationFixture;
 
 // The page of a view's bar: the cells (or rows) it shows.
@@ -59,7 +41,7 @@ void ExpectPictureFollowsTheBars(View view) {
         EXPECT_EQ(testing_window::ClientPixel(window, 3, 5), Expand565(TilePixel(posV * 16 + posH, 3, 5)));
         break;
     case View::Thumb:
-        EXPECT_EQ(testing_window::ClientPixel(window, 0, 0), Expand565(TilePixel(BigIndex(posV, posH), 0, 0)));
+        EXPECT_EQ(ThumbPixel(0, 0), Expand565(TilePixel(BigIndex(posV, posH), 0, 0)));
         break;
     }
 }

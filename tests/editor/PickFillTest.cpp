@@ -155,7 +155,7 @@ TEST_F(EditorFixture, FillPressStampsNothingWhileHeld) {
             ASSERT_TRUE(testing_window::ReleaseMouse(MapView(), CellX(7), CellY(7)));
         })
         .Then([] {
-            EXPECT_EQ(testing_window::ClientPixel(Thumb(), 3, 9), Expand565(TilePixel(kFillTile, 0, 0)));
+            EXPECT_EQ(ThumbPixel(3, 9), Expand565(TilePixel(kFillTile, 0, 0)));
             ASSERT_TRUE(testing_window::Click(MapView(), CellX(8), CellY(8)));
         })
         .Then([] { EXPECT_EQ(Map().CellAt(8, 8)->tileIndex, kFillTile) << "a plain click stamps again"; });

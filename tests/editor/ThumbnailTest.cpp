@@ -13,21 +13,12 @@ namespace {
 struct Format {
     const char* name;
     testing_display::Format format;
+    std::uint32_t outlineFlip;  // of a pixel as the window shows it; no outline on palettes
 };
 
 void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
 
-class ThumbnailTest : public EditorFixture, public ::testing::WithParamInterface<Format> {
-protected:
-    void SetUp() override {
-        EditorFixture::SetUp();
-        testing_display::UseFormat(GetParam().format);
-    }
-    void TearDown() override {
-        testing_display::Reset();
-        EditorFixture::TearDown();
-    }
-};
+using ThumbnailTest = FormatFixture<Format>;
 
 // Pixel (x, y) of the tile of map cell (row, column) as the unscrolled map view shows it.
 std::uint32_t MapViewPixel(int row, int column, int x, int y) {
@@ -48,16 +39,16 @@ TEST_P(ThumbnailTest, ShowsOnePixelPerCellAndTheEdgeTilesBeyond) {
         InvalidateRect(MapView(), nullptr, TRUE);
         InvalidateRect(Thumb(), nullptr, TRUE);
     }).Then([] {
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 2, 1), MapViewPixel(1, 2, 0, 0));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 7, 6), MapViewPixel(6, 7, 0, 0));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 4, 3), MapViewPixel(3, 3, 1, 0)) << "the left square shows";
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 2, 5), MapViewPixel(4, 2, 0, 1)) << "the square above shows";
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 5, 6), MapViewPixel(5, 4, 1, 1)) << "the one above-left shows";
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 8, 0), MapViewPixel(0, 7, 1, 0));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 8), MapViewPixel(7, 0, 0, 1));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 8, 8), MapViewPixel(7, 7, 1, 1));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 9, 0), testing_window::ClientPixel(Thumb(), 50, 50));
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 9), testing_window::ClientPixel(Thumb(), 50, 50));
+        EXPECT_EQ(ThumbPixel(2, 1, GetParam().outlineFlip), MapViewPixel(1, 2, 0, 0));
+        EXPECT_EQ(ThumbPixel(7, 6, GetParam().outlineFlip), MapViewPixel(6, 7, 0, 0));
+        EXPECT_EQ(ThumbPixel(4, 3, GetParam().outlineFlip), MapViewPixel(3, 3, 1, 0)) << "the left square shows";
+        EXPECT_EQ(ThumbPixel(2, 5, GetParam().outlineFlip), MapViewPixel(4, 2, 0, 1)) << "the square above shows";
+        EXPECT_EQ(ThumbPixel(5, 6, GetParam().outlineFlip), MapViewPixel(5, 4, 1, 1)) << "the one above-left shows";
+        EXPECT_EQ(ThumbPixel(8, 0, GetParam().outlineFlip), MapViewPixel(0, 7, 1, 0));
+        EXPECT_EQ(ThumbPixel(0, 8, GetParam().outlineFlip), MapViewPixel(7, 0, 0, 1));
+        EXPECT_EQ(ThumbPixel(8, 8, GetParam().outlineFlip), MapViewPixel(7, 7, 1, 1));
+        EXPECT_EQ(ThumbPixel(9, 0, GetParam().outlineFlip), ThumbPixel(50, 50, GetParam().outlineFlip));
+        EXPECT_EQ(ThumbPixel(0, 9, GetParam().outlineFlip), ThumbPixel(50, 50, GetParam().outlineFlip));
     });
     Exit();
     EXPECT_EQ(RunEditor(), 0);
@@ -81,14 +72,14 @@ TEST_P(ThumbnailTest, AMapWiderThanTheViewShowsEachCellAndScrollsWithIt) {
         for (int row = 0; row < 9; ++row)
             for (int column = 0; column < 12; ++column) {
                 if (Map().CellAt(row, column)->tileIndex >= 128) continue;
-                EXPECT_EQ(testing_window::ClientPixel(Thumb(), column, row), MapViewPixel(row, column, 0, 0))
+                EXPECT_EQ(ThumbPixel(column, row, GetParam().outlineFlip), MapViewPixel(row, column, 0, 0))
                     << "cell " << row << ", " << column;
             }
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 4, 3), MapViewPixel(3, 3, 1, 0)) << "the left square shows";
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 2, 5), MapViewPixel(4, 2, 0, 1)) << "the square above shows";
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 5, 6), MapViewPixel(5, 4, 1, 1)) << "the one above-left shows";
+        EXPECT_EQ(ThumbPixel(4, 3, GetParam().outlineFlip), MapViewPixel(3, 3, 1, 0)) << "the left square shows";
+        EXPECT_EQ(ThumbPixel(2, 5, GetParam().outlineFlip), MapViewPixel(4, 2, 0, 1)) << "the square above shows";
+        EXPECT_EQ(ThumbPixel(5, 6, GetParam().outlineFlip), MapViewPixel(5, 4, 1, 1)) << "the one above-left shows";
         for (int y = 0; y < kSeen; ++y)
-            for (int x = 0; x < kSeen; ++x) unscrolled.push_back(testing_window::ClientPixel(Thumb(), x, y));
+            for (int x = 0; x < kSeen; ++x) unscrolled.push_back(ThumbPixel(x, y, GetParam().outlineFlip));
         ASSERT_TRUE(testing_window::DragThumb(Thumb(), SB_HORZ, 5));
         ASSERT_TRUE(testing_window::DragThumb(Thumb(), SB_VERT, 3));
     }).Then([&unscrolled] {
@@ -99,7 +90,7 @@ TEST_P(ThumbnailTest, AMapWiderThanTheViewShowsEachCellAndScrollsWithIt) {
         // The first client row and column have no squares above or left of them to show.
         for (int y = dy + 1; y < kSeen; ++y)
             for (int x = dx + 1; x < kSeen; ++x)
-                EXPECT_EQ(testing_window::ClientPixel(Thumb(), x - dx, y - dy), unscrolled[y * kSeen + x])
+                EXPECT_EQ(ThumbPixel(x - dx, y - dy, GetParam().outlineFlip), unscrolled[y * kSeen + x])
                     << "map pixel " << x << ", " << y;
     });
     Exit();
@@ -107,11 +98,11 @@ TEST_P(ThumbnailTest, AMapWiderThanTheViewShowsEachCellAndScrollsWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ThumbnailTest,
-                         ::testing::Values(Format{"Rgb565", testing_display::Format::Rgb565},
-                                           Format{"Rgb555", testing_display::Format::Rgb555},
-                                           Format{"Indexed8", testing_display::Format::Indexed8},
-                                           Format{"Indexed4", testing_display::Format::Indexed4},
-                                           Format{"Rgb32", testing_display::Format::Rgb32}),
+                         ::testing::Values(Format{"Rgb565", testing_display::Format::Rgb565, kOutlineFlip565},
+                                           Format{"Rgb555", testing_display::Format::Rgb555, 0x848484},
+                                           Format{"Indexed8", testing_display::Format::Indexed8, 0},
+                                           Format{"Indexed4", testing_display::Format::Indexed4, 0},
+                                           Format{"Rgb32", testing_display::Format::Rgb32, 0x808080}),
                          [](const ::testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
 
 }  // namespace

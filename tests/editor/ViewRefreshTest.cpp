@@ -18,8 +18,8 @@ void ExpectViewsShowTheMap() {
         EXPECT_EQ(ScrollBarInfo(view, SB_HORZ).nMax, Map().GetWidth());
         EXPECT_EQ(ScrollBarInfo(view, SB_VERT).nMax, Map().GetHeight());
     }
-    EXPECT_EQ(testing_window::ClientPixel(Thumb(), 0, 0), testing_window::ClientPixel(MapView(), 0, 0));
-    EXPECT_NE(testing_window::ClientPixel(Thumb(), 0, 0), 0u);
+    EXPECT_EQ(ThumbPixel(0, 0), testing_window::ClientPixel(MapView(), 0, 0));
+    EXPECT_NE(ThumbPixel(0, 0), 0u);
 }
 
 TEST_F(ViewRefreshTest, TileLoadShowsTheMapInTheThumbnail) {
@@ -56,7 +56,7 @@ TEST_F(ViewRefreshTest, ResizeGivesBothViewsTheNewSize) {
     });
     script_.Then(ExpectViewsShowTheMap).Then([] {
         // Three cells and the edge tiles' column: black after that.
-        EXPECT_EQ(testing_window::ClientPixel(Thumb(), 5, 0), 0u);
+        EXPECT_EQ(ThumbPixel(5, 0), 0u);
     });
     Exit();
     EXPECT_EQ(RunEditor(), 0);

@@ -208,6 +208,8 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define VK_DELETE 0x2E
 #define VK_F1 0x70
 #define VK_F12 0x7B
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_MINUS 0xBD
 
 // ShowWindow commands.
 #define SW_HIDE 0
@@ -306,6 +308,8 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define MF_ENABLED 0x00000000L
 #define MF_GRAYED 0x00000001L
 #define MF_DISABLED 0x00000002L
+#define MF_UNCHECKED 0x00000000L
+#define MF_CHECKED 0x00000008L
 
 // Keyboard accelerators: a virtual key (FVIRTKEY) with exactly the modifier keys named.
 #define FVIRTKEY 0x01
@@ -338,6 +342,7 @@ typedef struct tagACCEL {
 #define IDC_IBEAM MAKEINTRESOURCEA(32513)
 #define IDC_WAIT MAKEINTRESOURCEA(32514)
 #define IDC_CROSS MAKEINTRESOURCEA(32515)
+#define IDC_HAND MAKEINTRESOURCEA(32649)
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 #define IDI_ERROR MAKEINTRESOURCEA(32513)
 #define IDI_QUESTION MAKEINTRESOURCEA(32514)
@@ -427,6 +432,9 @@ int WINAPI GetMenuItemCount(HMENU menu);
 // state, (UINT)-1 without such an item. A greyed item cannot be chosen.
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
+// Shows a check mark beside the item (MF_CHECKED) or none (MF_UNCHECKED); returns the previous
+// state, (DWORD)-1 without such an item. GetMenuState includes MF_CHECKED.
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT check);
 
 // Accelerator tables. TranslateAcceleratorA sends WM_COMMAND (high word 1) to the window for
 // a WM_KEYDOWN that an entry matches, and then returns nonzero.
@@ -443,7 +451,10 @@ SHORT WINAPI GetKeyState(int virtualKey);
 // resources.
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
+// SetCursor shows a system cursor over the whole application until the next call; the arrow
+// or none gives every window its own cursor back. GetCursor returns the cursor set last.
 HCURSOR WINAPI SetCursor(HCURSOR cursor);
+HCURSOR WINAPI GetCursor();
 
 // Message boxes: modal, the owner disabled meanwhile; returns the button chosen.
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

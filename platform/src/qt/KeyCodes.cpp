@@ -18,6 +18,9 @@ constexpr KeyPair kNamedKeys[] = {
     {VK_NEXT, Qt::Key_PageDown},  {VK_END, Qt::Key_End},       {VK_HOME, Qt::Key_Home},
     {VK_LEFT, Qt::Key_Left},      {VK_UP, Qt::Key_Up},         {VK_RIGHT, Qt::Key_Right},
     {VK_DOWN, Qt::Key_Down},      {VK_INSERT, Qt::Key_Insert}, {VK_DELETE, Qt::Key_Delete},
+    // The key of = and + (and the keypad's +), the key of - and _ (and the keypad's -).
+    {VK_OEM_PLUS, Qt::Key_Equal}, {VK_OEM_PLUS, Qt::Key_Plus}, {VK_OEM_MINUS, Qt::Key_Minus},
+    {VK_OEM_MINUS, Qt::Key_Underscore},
 };
 
 }  // namespace

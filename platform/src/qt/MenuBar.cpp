@@ -18,6 +18,8 @@ void ShowStatesOnOpen(QMenu* popup, HMENU handle) {
             if (action->menu() || action->isSeparator()) continue;
             const MenuItem* item = FindMenuCommand(handle, action->data().toUInt());
             action->setEnabled(item && !item->grayed);
+            action->setCheckable(item && item->checked);
+            action->setChecked(item && item->checked);
         }
     });
 }
@@ -44,6 +46,8 @@ void AddItems(QWidget* target, const Menu& menu, HWND window) {
         auto* action = new QAction(text, target);
         action->setData(item.id);
         action->setEnabled(!item.grayed);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
         UINT id = item.id;
         QObject::connect(action, &QAction::triggered, action,
                          [window, id] { PostInput(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); });

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "window/CursorShape.h"
 #include "window/Icons.h"
 
 #include <resources/Registry.h>
@@ -13,9 +14,15 @@ constexpr ULONG_PTR kSystemIconBase = 0x40000;
 constexpr ULONG_PTR kFirstSystemNumber = 32512;
 constexpr ULONG_PTR kLastSystemNumber = 32516;
 
+constexpr ULONG_PTR kHandNumber = 32649;
+
 bool IsSystemNumber(LPCSTR name) {
     auto number = reinterpret_cast<ULONG_PTR>(name);
     return IS_INTRESOURCE(name) && number >= kFirstSystemNumber && number <= kLastSystemNumber;
+}
+
+bool IsSystemCursorNumber(LPCSTR name) {
+    return IsSystemNumber(name) || (IS_INTRESOURCE(name) && reinterpret_cast<ULONG_PTR>(name) == kHandNumber);
 }
 
 HCURSOR g_cursor = nullptr;
@@ -23,7 +30,7 @@ HCURSOR g_cursor = nullptr;
 }  // namespace
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
-    if (instance || !IsSystemNumber(name)) {
+    if (instance || !IsSystemCursorNumber(name)) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
@@ -53,5 +60,10 @@ const IconGroup* IconGroupOf(HICON icon) {
 HCURSOR WINAPI SetCursor(HCURSOR cursor) {
     HCURSOR previous = g_cursor;
     g_cursor = cursor;
+    const auto value = reinterpret_cast<ULONG_PTR>(cursor);
+    const bool system = value > kSystemCursorBase && value <= kSystemCursorBase + kHandNumber;
+    platform::ShowCursorShape(system ? static_cast<int>(value - kSystemCursorBase) : 0);
     return previous;
 }
+
+HCURSOR WINAPI GetCursor() { return g_cursor; }

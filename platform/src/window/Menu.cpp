@@ -116,5 +116,13 @@ BOOL WINAPI EnableMenuItem(HMENU handle, UINT id, UINT flags) {
 UINT WINAPI GetMenuState(HMENU handle, UINT id, UINT) {
     const MenuItem* item = FindMenuCommand(handle, id);
     if (!item) return static_cast<UINT>(-1);
-    return item->grayed ? MF_GRAYED : MF_ENABLED;
+    return (item->grayed ? MF_GRAYED : MF_ENABLED) | (item->checked ? MF_CHECKED : MF_UNCHECKED);
+}
+
+DWORD WINAPI CheckMenuItem(HMENU handle, UINT id, UINT check) {
+    MenuItem* item = FindMenuCommand(handle, id);
+    if (!item) return static_cast<DWORD>(-1);
+    const DWORD previous = item->checked ? MF_CHECKED : MF_UNCHECKED;
+    item->checked = (check & MF_CHECKED) != 0;
+    return previous;
 }

@@ -14,6 +14,7 @@ struct MenuItem {
     HMENU popup = nullptr;
     bool separator = false;
     bool grayed = false;  // shown greyed; cannot be chosen
+    bool checked = false;  // shown with a check mark
 };
 
 struct Menu {

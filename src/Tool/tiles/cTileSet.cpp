@@ -3,7 +3,8 @@
 #include "Tool/tiles/cTileSet.h"
 
 cTileSet::cTileSet()
-    : m_PictureCount(0), m_TileCount(0), m_pTiles(nullptr), m_TileWidth(TileSize), m_TileHeight(TileSize) {}
+    : m_PictureCount(0), m_TileCount(0), m_pTiles(nullptr), m_TileWidth(TileSize), m_TileHeight(TileSize),
+      m_Generation(0) {}
 
 cTileSet::~cTileSet() {
     ReleaseTiles();
@@ -26,4 +27,5 @@ void cTileSet::ReleaseTiles() {
     delete[] m_pTiles;
     m_pTiles = nullptr;
     m_TileCount = 0;
+    ++m_Generation;
 }

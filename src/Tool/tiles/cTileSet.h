@@ -40,6 +40,9 @@ public:
     cPicture* GetTile(int index);
     int GetTileWidth() const { return m_TileWidth; }
     int GetTileHeight() const { return m_TileHeight; }
+    // Changes whenever the tiles are released or replaced, so that what is made from them can
+    // tell that it is out of date.
+    int GetGeneration() const { return m_Generation; }
 
 private:
     // Steps through the descriptor's lines, building the picture list it describes.
@@ -52,4 +55,5 @@ private:
     cPicture* m_pTiles;
     int m_TileWidth;
     int m_TileHeight;
+    int m_Generation;
 };
