@@ -115,6 +115,14 @@ bool AnnouncedBitmapSize(const std::uint8_t* data, std::size_t size, long long& 
     return true;
 }
 
+int MapSide(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
+
+bool HoldsMapCells(const std::uint8_t* data, std::size_t size) {
+    if (size < kMapHeaderSize) return false;
+    const long long cells = static_cast<long long>(MapSide(data)) * MapSide(data + 2);
+    return cells > 0 && static_cast<long long>(size - kMapHeaderSize) >= cells * 4;
+}
+
 void Require(bool condition, const char* promise) {
     if (condition) return;
     std::fprintf(stderr, "Broken promise: %s\n", promise);

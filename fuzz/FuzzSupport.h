@@ -46,6 +46,12 @@ void WriteBitmap(const std::string& path, int width, int height);
 // false when the bytes hold no header to read it from.
 bool AnnouncedBitmapSize(const std::uint8_t* data, std::size_t size, long long& width, long long& height);
 
+// The sides of .map bytes (a file or a cell block), each a little-endian 16-bit value, and
+// whether the bytes hold a header with two non-zero sides and at least that many cell records.
+constexpr std::size_t kMapHeaderSize = 4;
+int MapSide(const std::uint8_t* bytes);
+bool HoldsMapCells(const std::uint8_t* data, std::size_t size);
+
 // Reports a broken promise and ends the process, which the fuzzer records as a finding.
 void Require(bool condition, const char* promise);
 

@@ -12,16 +12,6 @@
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 4;
-
-int Side(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
-
-bool FileHoldsMap(const std::uint8_t* data, std::size_t size) {
-    if (size < kHeaderSize) return false;
-    const long long cells = static_cast<long long>(Side(data)) * Side(data + 2);
-    return cells > 0 && static_cast<long long>(size - kHeaderSize) >= cells * 4;
-}
-
 // Saves the map through a cFile opened for writing and reads back what reached the file.
 std::vector<std::uint8_t> Saved(const cTileMap& map) {
     static fuzz::MemoryFile output;
@@ -47,15 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = map.Load(file);
     file.Close();
 
-    fuzz::Require(loaded == FileHoldsMap(data, size), "a map loads exactly when the file holds one");
+    fuzz::Require(loaded == fuzz::HoldsMapCells(data, size), "a map loads exactly when the file holds one");
     if (!loaded) return 0;
-    fuzz::Require(map.GetWidth() == Side(data) && map.GetHeight() == Side(data + 2),
+    fuzz::Require(map.GetWidth() == fuzz::MapSide(data) && map.GetHeight() == fuzz::MapSide(data + 2),
                   "a loaded map has the header's width and height");
     const std::size_t cellBytes = static_cast<std::size_t>(map.GetWidth()) * map.GetHeight() * sizeof(cMapCell);
-    fuzz::Require(std::memcmp(map.CellAt(0, 0), data + kHeaderSize, cellBytes) == 0,
+    fuzz::Require(std::memcmp(map.CellAt(0, 0), data + fuzz::kMapHeaderSize, cellBytes) == 0,
                   "a loaded map holds the file's cells");
     const std::vector<std::uint8_t> saved = Saved(map);
-    fuzz::Require(saved.size() == kHeaderSize + cellBytes && std::memcmp(saved.data(), data, saved.size()) == 0,
+    fuzz::Require(saved.size() == fuzz::kMapHeaderSize + cellBytes && std::memcmp(saved.data(), data, saved.size()) == 0,
                   "a loaded map saves back to the file's bytes");
     return 0;
 }

@@ -19,6 +19,7 @@ seeds=$root/tests/fuzz
 # own on entities and compressed layers, so it gets less room
 table=(
   "map_file        map_file         65536  2048"
+  "map_cells       map_file         65536  2048"
   "tile_descriptor tile_descriptor  4096   2048"
   "tile_bitmap     bitmap           65536  2048"
   "picture_script  picture_script   4096   2048"

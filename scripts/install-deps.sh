@@ -7,7 +7,7 @@ set -euo pipefail
 build=(cmake make g++ qt6-base-dev libxkbcommon-dev libpng-dev libzstd-dev zlib1g-dev libexpat1-dev fonts-nanum)
 case "${1:-}" in
   run) extra=() ;;
-  test) extra=(libgtest-dev libgmock-dev googletest xvfb xauth openbox xdotool x11-utils imagemagick weston qt6-wayland tiled strace
+  test) extra=(libgtest-dev libgmock-dev googletest xvfb xauth openbox xdotool x11-utils xclip imagemagick weston qt6-wayland tiled strace
                desktop-file-utils appstream mandoc man-db shared-mime-info) ;;
   fuzz) extra=(clang-14 libclang-rt-14-dev) ;;
   bench) extra=(libbenchmark-dev libxcb1-dev libxcb-xtest0-dev hyperfine tiled linux-perf time python3 xvfb xauth openbox imagemagick) ;;

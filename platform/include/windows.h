@@ -7,6 +7,7 @@
 #include "win/gdi.h"
 #include "win/dialog.h"
 #include "win/shell.h"
+#include "win/clipboard.h"
 #include "win/runtime.h"
 
 // The program's entry point; the layer's main() calls it.

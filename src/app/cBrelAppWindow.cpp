@@ -43,6 +43,7 @@ LRESULT cBrelAppWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP: OnKey(); return 0;
     case WM_COMMAND: OnCommand(wParam, lParam); return 0;
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
+    case WM_INITMENUPOPUP: ShowPasteState(); return 0;
     default:
         if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
             OnMouse();

@@ -29,9 +29,12 @@ public:
     // Opens the files named on the command line, each as OpenFile does.
     void OpenCommandLineFiles();
 
-    // Shows the map's file name and unsaved mark in the title, and greys Undo and Redo when
-    // there is nothing to undo or redo. Called after every change of the map's history.
+    // Shows the map's file name and unsaved mark in the title, greys Undo and Redo when there
+    // is nothing to undo or redo, and Cut, Copy and Delete when nothing is selected. Called
+    // after every change of the map's history or the selection.
     void ShowMapState();
+    // Greys Paste when the clipboard holds no cells.
+    void ShowPasteState();
     // Greys the zoom commands that cannot act at the map view's level and checks Show Grid
     // while the grid is shown. Called after every change of either.
     void ShowViewState();

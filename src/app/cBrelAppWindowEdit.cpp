@@ -1,8 +1,10 @@
 // The main window's Edit menu and keyboard shortcuts: undo and redo of the map's history, the
-// title with the map's file and its unsaved mark, and the shortcut commands.
+// map view's cell commands (cut, copy, paste, delete, select all, Escape's clearing of the
+// selection), the title with the map's file and its unsaved mark, and the shortcut commands.
 #include "app/cBrelAppWindow.h"
 
 #include "views/ViewRefresh.h"
+#include "edit/CellClipboard.h"
 #include "res/MenuIds.h"
 
 namespace {
@@ -30,6 +32,12 @@ bool cBrelAppWindow::OnEditCommand(UINT id) {
     case ID_KEY_MAP_SAVE_AS: OnMapSave(); return true;
     case ID_KEY_TILE_LOAD: OnTileLoad(); return true;
     case ID_KEY_EXIT: OnExit(); return true;
+    case ID_EDIT_CUT: m_MapWindow.CutSelection(); return true;
+    case ID_EDIT_COPY: m_MapWindow.CopySelection(); return true;
+    case ID_EDIT_PASTE: m_MapWindow.PasteAsStamp(); return true;
+    case ID_EDIT_DELETE: m_MapWindow.DeleteSelection(); return true;
+    case ID_EDIT_SELECT_ALL: m_MapWindow.SelectAll(); return true;
+    case ID_KEY_SELECT_NONE: m_MapWindow.ClearSelection(); return true;
     default: return false;
     }
 }
@@ -54,4 +62,14 @@ void cBrelAppWindow::ShowMapState() {
     HMENU menu = GetMenu(m_hWnd);
     EnableMenuItem(menu, ID_EDIT_UNDO, MenuState(history.CanUndo()));
     EnableMenuItem(menu, ID_EDIT_REDO, MenuState(history.CanRedo()));
+    const bool selected = m_MapWindow.HasSelection();
+    EnableMenuItem(menu, ID_EDIT_CUT, MenuState(selected));
+    EnableMenuItem(menu, ID_EDIT_COPY, MenuState(selected));
+    EnableMenuItem(menu, ID_EDIT_DELETE, MenuState(selected));
+}
+
+// Paste acts on cells on the clipboard, which another program may have changed at any time:
+// asking the clipboard costs a round trip to the desktop, so it is asked when a menu opens.
+void cBrelAppWindow::ShowPasteState() {
+    EnableMenuItem(GetMenu(m_hWnd), ID_EDIT_PASTE, MenuState(ClipboardHoldsCells()));
 }

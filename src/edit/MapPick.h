@@ -4,9 +4,9 @@
 
 #include "Tool/geometry/cRect.h"
 
-class cTileMap;
+class cMapGrid;
 
-// When the map's cells in `cells` (map columns and rows, right and bottom exclusive, inside the
-// map) hold tiles of the map's tile set that stand in the palette in the same shape, sets
-// `block` to those tiles in palette units and returns true.
-bool FindPaletteBlock(cTileMap& map, const cRect& cells, cRect& block);
+// When the grid's cells in `cells` (columns and rows, right and bottom exclusive, inside the
+// grid) hold tiles below `tileCount` that stand in the palette in the same shape, sets `block`
+// to those tiles in palette units and returns true.
+bool FindPaletteBlock(const cMapGrid& grid, const cRect& cells, int tileCount, cRect& block);

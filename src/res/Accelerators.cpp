@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr BYTE kKey = FVIRTKEY;
 constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
 constexpr BYTE kCtrlShift = FVIRTKEY | FCONTROL | FSHIFT;
 
@@ -18,6 +19,14 @@ ACCEL kShortcuts[] = {
     {kCtrlShift, 'S', ID_KEY_MAP_SAVE_AS},
     {kCtrl, 'T', ID_KEY_TILE_LOAD},
     {kCtrl, 'Q', ID_KEY_EXIT},
+
+    // The Edit menu's cell commands, and Escape, which selects nothing.
+    {kCtrl, 'X', ID_EDIT_CUT},
+    {kCtrl, 'C', ID_EDIT_COPY},
+    {kCtrl, 'V', ID_EDIT_PASTE},
+    {kKey, VK_DELETE, ID_EDIT_DELETE},
+    {kCtrl, 'A', ID_EDIT_SELECT_ALL},
+    {kKey, VK_ESCAPE, ID_KEY_SELECT_NONE},
 
     // The View menu; + is Shift with = on many keyboards.
     {kCtrl, VK_OEM_PLUS, ID_VIEW_ZOOM_IN},

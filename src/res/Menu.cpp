@@ -18,6 +18,11 @@ const MenuItemTemplate kAppItems[] = {
 const MenuItemTemplate kEditItems[] = {
     {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
     {"&Redo\tCtrl+Y", ID_EDIT_REDO},
+    {"Cu&t\tCtrl+X", ID_EDIT_CUT},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY},
+    {"&Paste\tCtrl+V", ID_EDIT_PASTE},
+    {"&Delete\tDel", ID_EDIT_DELETE},
+    {"Select &All\tCtrl+A", ID_EDIT_SELECT_ALL},
 };
 
 const MenuItemTemplate kViewItems[] = {

@@ -31,3 +31,12 @@
 #define ID_KEY_MAP_SAVE_AS 40032
 #define ID_KEY_TILE_LOAD 40033
 #define ID_KEY_EXIT 40034
+
+// The Edit menu's commands on cells: the selection and the clipboard.
+#define ID_EDIT_CUT 40140
+#define ID_EDIT_COPY 40141
+#define ID_EDIT_PASTE 40142
+#define ID_EDIT_DELETE 40143
+#define ID_EDIT_SELECT_ALL 40144
+// Escape: the selection is cleared.
+#define ID_KEY_SELECT_NONE 40145

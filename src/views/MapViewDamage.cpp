@@ -51,13 +51,10 @@ cRect BoundingRect(const cRect& a, const cRect& b) {
                     std::max(a.bottom, b.bottom));
 }
 
-cMapViewDamage::cMapViewDamage() {
-    m_Drawn.Set(0, 0, 0, 0);
-    m_DrawnBlock.Set(0, 0, 0, 0);
-}
+cMapViewDamage::cMapViewDamage() { m_Drawn.Set(0, 0, 0, 0); }
 
-void cMapViewDamage::PreviewMoved(cWindow& view, const cRect& preview, const cRect& block) {
-    if (preview == m_Drawn && block == m_DrawnBlock) return;
+void cMapViewDamage::PreviewMoved(cWindow& view, const cRect& preview, std::uint64_t content) {
+    if (preview == m_Drawn && content == m_DrawnContent) return;
     InvalidatePart(view, m_Drawn);
     if (FarApart(m_Drawn, preview)) UpdateWindow(view.GetHandle());
     InvalidatePart(view, preview);

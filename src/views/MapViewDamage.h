@@ -8,6 +8,8 @@
 
 #include "Tool/geometry/cRect.h"
 
+#include <cstdint>
+
 class cTileMap;
 class cWindow;
 
@@ -15,22 +17,22 @@ class cMapViewDamage {
 public:
     cMapViewDamage();
 
-    // The preview now shows the palette's `block` over `preview` (client pixels; empty when it
-    // draws nothing). Unless it was last drawn so, its last drawn place and its new one are
+    // The preview now covers `preview` (client pixels; empty when it draws nothing), showing
+    // what `content` sums up (its cells' places and tiles). Unless it was last drawn so, its last drawn place and its new one are
     // invalidated. The update area is one rectangle, so two places far apart are repainted one
     // after the other instead of with everything between them: the old one at once.
-    void PreviewMoved(cWindow& view, const cRect& preview, const cRect& block);
+    void PreviewMoved(cWindow& view, const cRect& preview, std::uint64_t content);
     // Cells under `area` (client pixels; empty when none) changed.
     void CellsChanged(cWindow& view, const cRect& area);
-    // The paint drew the preview of `block` at `preview`.
-    void PreviewDrawn(const cRect& preview, const cRect& block) {
+    // The paint drew the preview of `content` at `preview`.
+    void PreviewDrawn(const cRect& preview, std::uint64_t content) {
         m_Drawn = preview;
-        m_DrawnBlock = block;
+        m_DrawnContent = content;
     }
 
 private:
     cRect m_Drawn;
-    cRect m_DrawnBlock;
+    std::uint64_t m_DrawnContent = 0;
 };
 
 // The smallest rectangle holding both; an empty one holds nothing.

@@ -22,7 +22,8 @@ constexpr int MinGridCell = 8;        // pixels of a cell on screen below which 
 
 cBrelMapWindow::cBrelMapWindow()
     : m_Mouse(0, 0), m_History(m_TileMap), m_bPicking(false), m_PickStart(0, 0), m_bFilling(false),
-      m_bShowGrid(false), m_bSpaceHeld(false), m_bPanning(false), m_PanButton(0), m_PanStart(0, 0), m_PanFrom(0, 0) {}
+      m_bSelecting(false), m_bShowGrid(false), m_bSpaceHeld(false), m_bPanning(false), m_PanButton(0),
+      m_PanStart(0, 0), m_PanFrom(0, 0) {}
 
 cBrelMapWindow::~cBrelMapWindow() {}
 
@@ -40,15 +41,24 @@ LRESULT cBrelMapWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     switch (message) {
     case WM_MOUSEMOVE:
-        OnMouseMove(m_bFilling ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
+        // A selection whose release went elsewhere (the capture was taken away) ends here.
+        if (m_bSelecting && !(wParam & MK_LBUTTON)) EndSelection();
+        if (m_bSelecting) ExtendSelection(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        OnMouseMove(m_bFilling || m_bSelecting ? wParam & ~static_cast<WPARAM>(MK_LBUTTON) : wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
-        if (wParam & MK_SHIFT)
+        if (wParam & MK_CONTROL)
+            BeginSelection(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        else if (wParam & MK_SHIFT)
             OnFillPress();
         else
             OnLButtonDown();
         return 0;
     case WM_LBUTTONUP:
+        if (m_bSelecting) {
+            EndSelection();
+            return 0;
+        }
         m_bFilling = false;
         OnLButtonUp();
         return 0;
@@ -113,32 +123,47 @@ void cBrelMapWindow::OnPaint() {
         } else if (!DrawZoomedMap(m_TileMap, m_ScaledTiles, {screen, posH, posV, cell}, damaged)) {
             ClearBackBuffer(damaged);
         }
+        DrawSelection(screen);
         DrawPreview(screen);
         if (m_bShowGrid && cell >= MinGridCell)
             DrawGrid(screen.TopLeft() - cPoint(posH * cell, posV * cell), cell, m_TileMap.GetWidth(),
                      m_TileMap.GetHeight(), damaged);
-        m_Damage.PreviewDrawn(GetPreviewRect(), g_App.GetMainWindow()->GetTileWindow()->GetSelection());
+        m_Damage.PreviewDrawn(GetPreviewRect(), GetPreviewKey());
     } else {
         ClearBackBuffer(damaged);
     }
     PresentView(m_Clipper, damaged, nullptr);
 }
 
-// The block is brightened where it lies on the map and drawn in red where it does not, over
-// the tile as the zoom shows it.
-void cBrelMapWindow::DrawPreview(const cRect& screen) {
-    cPicture& backBuffer = g_Display.GetBackBuffer();
+cRect cBrelMapWindow::CellsToClient(const cRect& cells) {
     const int side = GetCellSize();
     const int posH = GetScrollPos(SB_HORZ);
     const int posV = GetScrollPos(SB_VERT);
-    for (const sBlockCell& cell : GetBlockCells()) {
-        const int x = screen.left + (cell.column - posH) * side;
-        const int y = screen.top + (cell.row - posV) * side;
-        const int mode = IsInsideMap(cell.row, cell.column) ? InsideBlendMode : OutsideBlendMode;
-        if (m_Zoom.GetLevel() == cMapZoom::ActualLevel)
-            backBuffer.BlendBlt(x, y, *m_TileMap.GetTilePicture(cell.index), nullptr, mode);
-        else
-            DrawZoomedPreview(cell, x, y, mode);
+    cRect client;
+    client.Set((cells.left - posH) * side, (cells.top - posV) * side, (cells.right - posH) * side,
+               (cells.bottom - posV) * side);
+    return client;
+}
+
+// The block is brightened where it lies on the map and drawn in red where it does not, over
+// the tile as the zoom shows it. A whole cell that names no tile shows black, as it will once
+// stamped.
+void cBrelMapWindow::DrawPreview(const cRect& screen) {
+    cPicture& backBuffer = g_Display.GetBackBuffer();
+    for (const sBlockCell& cell : GetBlockCells(GetVisibleCells())) {
+        cRect place;
+        place.Set(cell.column, cell.row, cell.column + 1, cell.row + 1);
+        place = CellsToClient(place) + screen.TopLeft();
+        const bool inside = IsInsideMap(cell.row, cell.column);
+        const int mode = inside ? InsideBlendMode : OutsideBlendMode;
+        cPicture* tile = m_TileMap.GetTilePicture(cell.cell.tileIndex);
+        if (!tile) {
+            if (inside && screen.Clip(place)) backBuffer.ColorFill(&place, 0);
+        } else if (m_Zoom.GetLevel() == cMapZoom::ActualLevel) {
+            backBuffer.BlendBlt(place.left, place.top, *tile, nullptr, mode);
+        } else {
+            DrawZoomedPreview(cell, place.left, place.top, mode);
+        }
     }
 }
 
@@ -152,27 +177,46 @@ void cBrelMapWindow::DrawZoomedPreview(const sBlockCell& cell, int x, int y, int
     }
     BYTE* bits = static_cast<BYTE*>(m_ZoomedTile.Lock(nullptr, DDLOCK_WAIT));
     if (!bits) return;
-    const bool written = WriteZoomedTile(m_TileMap, m_ScaledTiles, cell.index, side, bits, m_ZoomedTile.GetPitch());
+    const bool written =
+        WriteZoomedTile(m_TileMap, m_ScaledTiles, cell.cell.tileIndex, side, bits, m_ZoomedTile.GetPitch());
     m_ZoomedTile.Unlock();
     if (written) g_Display.GetBackBuffer().BlendBlt(x, y, m_ZoomedTile, nullptr, mode);
 }
 
-// The palette's selection placed with its centre on the cell under the stored mouse position:
-// an odd block centred on it, an even one with the cursor cell just right of and below the
-// centre. Cells whose index names no tile take no part.
-std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells() {
+// The cells the stamp covers placed with its centre on the cell under the stored mouse
+// position: an odd block centred on it, an even one with the cursor cell just right of and
+// below the centre.
+cRect cBrelMapWindow::GetStampCells() {
     const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
-    const cTileSet& tileSet = m_TileMap.GetTileSet();
-    const int w = selection.Width();
-    const int h = selection.Height();
+    const int w = m_Stamp.IsCells() ? m_Stamp.GetCells().GetWidth() : selection.Width();
+    const int h = m_Stamp.IsCells() ? m_Stamp.GetCells().GetHeight() : selection.Height();
     const int cx = GetScrollPos(SB_HORZ) + m_Mouse.x / GetCellSize();
     const int cy = GetScrollPos(SB_VERT) + m_Mouse.y / GetCellSize();
+    cRect cells;
+    cells.Set(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h);
+    return cells;
+}
+
+// The stamp's cells in their places within `within` (map cells): whole cells all take part,
+// palette tiles only when their index names a tile; none while the tile set is empty.
+std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells(const cRect& within) {
+    const cRect place = GetStampCells();
+    const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
+    const int count = m_TileMap.GetTileSet().GetCount();
     std::vector<sBlockCell> cells;
-    for (int i = 0; i < h; ++i) {
-        for (int j = 0; j < w; ++j) {
+    if (count == 0) return cells;
+    const int firstRow = std::max(0, within.top - place.top), endRow = std::min(place.Height(), within.bottom - place.top);
+    const int firstColumn = std::max(0, within.left - place.left);
+    const int endColumn = std::min(place.Width(), within.right - place.left);
+    for (int i = firstRow; i < endRow; ++i) {
+        for (int j = firstColumn; j < endColumn; ++j) {
+            if (m_Stamp.IsCells()) {
+                cells.push_back({place.top + i, place.left + j, *m_Stamp.GetCells().CellAt(i, j), true});
+                continue;
+            }
             const int index = (selection.top + i) * cBrelTileWindow::Columns + selection.left + j;
-            if (index < 0 || index >= tileSet.GetCount()) continue;
-            cells.push_back({cy + i - h / 2, cx + j - w / 2, index});
+            if (index < 0 || index >= count) continue;
+            cells.push_back({place.top + i, place.left + j, cMapCell{static_cast<std::uint16_t>(index), 0}, false});
         }
     }
     return cells;
@@ -187,12 +231,39 @@ cRect cBrelMapWindow::GetCellRect(int row, int column) {
     return cell.Set(x, y, x + side, y + side);
 }
 
-// The client pixels the preview covers; empty when it draws nothing.
+// The cells the view shows, the last ones perhaps in part.
+cRect cBrelMapWindow::GetVisibleCells() {
+    cRect client, cells;
+    GetClientRect(client);
+    const int posH = GetScrollPos(SB_HORZ);
+    const int posV = GetScrollPos(SB_VERT);
+    cells.Set(posH, posV, posH + client.Width() / GetCellSize() + 1, posV + client.Height() / GetCellSize() + 1);
+    return cells;
+}
+
+// The client pixels the preview covers in the view; empty when it draws nothing there.
 cRect cBrelMapWindow::GetPreviewRect() {
-    cRect covered;
-    covered.Set(0, 0, 0, 0);
-    for (const sBlockCell& cell : GetBlockCells()) covered = BoundingRect(covered, GetCellRect(cell.row, cell.column));
-    return covered;
+    const std::vector<sBlockCell> block = GetBlockCells(GetVisibleCells());
+    cRect cells;
+    cells.Set(0, 0, 0, 0);
+    for (const sBlockCell& cell : block) {
+        if (!cells.IsValid()) cells.Set(cell.column, cell.row, cell.column + 1, cell.row + 1);
+        cells.Set(std::min<int>(cells.left, cell.column), std::min<int>(cells.top, cell.row),
+                  std::max<int>(cells.right, cell.column + 1), std::max<int>(cells.bottom, cell.row + 1));
+    }
+    return cells.IsValid() ? CellsToClient(cells) : cells;
+}
+
+// What the preview shows where: each of its cells' place and content, folded into one number.
+std::uint64_t cBrelMapWindow::GetPreviewKey() {
+    std::uint64_t key = 1469598103934665603ull;
+    auto fold = [&key](std::uint64_t value) { key = (key ^ value) * 1099511628211ull; };
+    for (const sBlockCell& cell : GetBlockCells(GetVisibleCells())) {
+        fold(static_cast<std::uint32_t>(cell.row) << 16 ^ static_cast<std::uint32_t>(cell.column));
+        fold(static_cast<std::uint64_t>(cell.cell.tileIndex) << 17 | static_cast<std::uint64_t>(cell.cell.extra) << 1 |
+             (cell.whole ? 1 : 0));
+    }
+    return key;
 }
 
 bool cBrelMapWindow::IsInsideMap(int row, int column) const {
@@ -203,22 +274,28 @@ bool cBrelMapWindow::IsInsideMap(int row, int column) const {
 void cBrelMapWindow::StampSelection() {
     cRect changed;
     changed.Set(0, 0, 0, 0);
-    for (const sBlockCell& cell : GetBlockCells()) {
-        if (!IsInsideMap(cell.row, cell.column) || m_TileMap.CellAt(cell.row, cell.column)->tileIndex == cell.index)
-            continue;
+    cRect map;
+    map.Set(0, 0, m_TileMap.GetWidth(), m_TileMap.GetHeight());
+    for (const sBlockCell& cell : GetBlockCells(map)) {
+        const cMapCell& now = *m_TileMap.CellAt(cell.row, cell.column);
+        if (cell.whole ? now == cell.cell : now.tileIndex == cell.cell.tileIndex) continue;
         m_History.NoteCell(cell.row, cell.column);
-        m_TileMap.SetTile(cell.row, cell.column, cell.index);
+        if (cell.whole)
+            m_TileMap.SetCell(cell.row, cell.column, cell.cell);
+        else
+            m_TileMap.SetTile(cell.row, cell.column, cell.cell.tileIndex);
         changed = BoundingRect(changed, GetCellRect(cell.row, cell.column));
     }
     m_Damage.CellsChanged(*this, changed);
 }
 
-// The view never captures the mouse, so the position is always inside its client area. The
+// Outside a drag with the right button or a selection, the view holds no capture and the
+// position is inside its client area. The
 // stamp comes after the preview's move: its cells lie in the preview's new place.
 void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.x = GET_X_LPARAM(position);
     m_Mouse.y = GET_Y_LPARAM(position);
-    m_Damage.PreviewMoved(*this, GetPreviewRect(), g_App.GetMainWindow()->GetTileWindow()->GetSelection());
+    m_Damage.PreviewMoved(*this, GetPreviewRect(), GetPreviewKey());
     if (keys & MK_LBUTTON) StampSelection();
 }
 

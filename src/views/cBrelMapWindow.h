@@ -1,8 +1,10 @@
 // The map view: the editing surface. It owns the editor's one map, shows its visible part,
-// previews the palette's selected block under the cursor and stamps it with the left button.
-// The wheel and the keys scroll it, the right button picks tiles from it, and Shift with the
-// left button fills an area of it. It zooms from 400 % down to 6.25 %, can lay a grid over the
-// cells, and pans with the middle button or with the left one while Space is held.
+// previews the stamp (the palette's selected block, or whole cells taken from the map or the
+// clipboard) under the cursor and stamps it with the left button. The wheel and the keys
+// scroll it, the right button picks tiles or takes cells from it, Shift with the left button
+// fills an area of it, and Ctrl with the left button selects a rectangle of its cells. It
+// zooms from 400 % down to 6.25 %, can lay a grid over the cells, and pans with the middle
+// button or with the left one while Space is held.
 #pragma once
 
 #include "Tool/graphics/cClipper.h"
@@ -11,6 +13,8 @@
 #include "Tool/window/cWindow.h"
 #include "edit/MapFill.h"
 #include "Tool/tiles/cScaledTiles.h"
+#include "edit/cMapSelection.h"
+#include "edit/cMapStamp.h"
 #include "views/MapViewDamage.h"
 #include "views/MapZoom.h"
 #include "views/ViewScrolling.h"
@@ -60,15 +64,36 @@ public:
     // exclusive); empty while the tile set holds no tiles.
     cRect GetShownCells();
 
+    // The rectangle selection (cBrelMapWindowSelect.cpp), made by a left drag with Ctrl:
+    // begun at a client point, which captures the mouse, extended to the cell under each
+    // point after it, and ended when the button comes up.
+    void BeginSelection(int x, int y);
+    void ExtendSelection(int x, int y);
+    void EndSelection();
+    void SelectAll();
+    void ClearSelection();
+    bool HasSelection();
+
+    // The Edit menu's commands (cBrelMapWindowClipboard.cpp). Cut and Delete are each one
+    // undo step; Paste makes the clipboard's cells the stamp, false when it holds none.
+    void CopySelection();
+    void CutSelection();
+    void DeleteSelection();
+    bool PasteAsStamp();
+    // The palette's selection is the stamp again, as after a click in the palette.
+    void UsePaletteStamp();
+
 private:
     template <class View>
     friend bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-    // A cell of the selected block placed around the cursor cell, with a valid tile index.
+    // A cell of the stamp placed around the cursor cell: a palette tile (a valid tile index,
+    // written alone) or a whole cell, written with its extra.
     struct sBlockCell {
         int row;
         int column;
-        int index;
+        cMapCell cell;
+        bool whole;
     };
 
     bool OnCreate();
@@ -96,13 +121,27 @@ private:
     std::vector<sCellChange> FillAtCursor();
     cPoint CellUnder(int x, int y);
     void PickCells(const cPoint& start, const cPoint& end);
+    // The cells become the stamp; the palette shows them when they are one of its blocks.
+    void TakeCellsAsStamp(cMapGrid& cells);
 
-    std::vector<sBlockCell> GetBlockCells();
+    // The cells the stamp covers around the cursor cell, and its cells in their places among
+    // the cells `within` (columns and rows, right and bottom exclusive).
+    cRect GetStampCells();
+    std::vector<sBlockCell> GetBlockCells(const cRect& within);
+    cRect GetVisibleCells();
     bool IsInsideMap(int row, int column) const;
+    // Where cells (columns and rows, right and bottom exclusive) lie in the client area: the
+    // one mapping of cells to pixels that the preview and the selection's outline follow.
+    cRect CellsToClient(const cRect& cells);
     void DrawPreview(const cRect& screen);
     void DrawZoomedPreview(const sBlockCell& cell, int x, int y, int mode);
     cRect GetPreviewRect();
     cRect GetCellRect(int row, int column);
+    std::uint64_t GetPreviewKey();
+    void DrawSelection(const cRect& screen);
+    // Invalidates the outline of the selection as it is now.
+    void InvalidateSelection();
+    cRect GetSelectedCells();
 
     cTileMap m_TileMap;
     cClipper m_Clipper;
@@ -113,6 +152,9 @@ private:
     bool m_bPicking;     // the right button went down on the view and is held
     cPoint m_PickStart;  // the cell it went down on
     bool m_bFilling;     // the left button went down with Shift: no stamping until it is up
+    bool m_bSelecting;   // the left button went down with Ctrl: a selection until it is up
+    cMapSelection m_Selection;
+    cMapStamp m_Stamp;
     cMapViewDamage m_Damage;
 
     cMapZoom m_Zoom;

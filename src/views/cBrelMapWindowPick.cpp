@@ -1,10 +1,11 @@
 // Picking and filling in the map view. A right click picks the tile of the cell under it
-// into the palette's selection; a right drag picks the rectangle of cells under it as a block
-// when they hold palette tiles in the palette's shape, and otherwise the tile under the
-// release. Shift with a left click fills the cursor cell's area with the selected block.
+// into the palette's selection; a right drag makes the rectangle of cells under it the stamp,
+// whole cells, which the palette shows when they are one of its blocks. Shift with a left
+// click fills the cursor cell's area with the stamp's tiles.
 #include "views/cBrelMapWindow.h"
 
 #include "edit/MapPick.h"
+#include "edit/MapRegion.h"
 #include "app/cBrelApp.h"
 #include "views/cBrelTileWindow.h"
 
@@ -47,12 +48,14 @@ void cBrelMapWindow::PickCells(const cPoint& start, const cPoint& end) {
     cRect map;
     map.Set(0, 0, m_TileMap.GetWidth(), m_TileMap.GetHeight());
     if (!map.Clip(cells)) return;
-    cRect released;
-    released.Set(end.x, end.y, end.x + 1, end.y + 1);
-    cRect block;
-    if (!FindPaletteBlock(m_TileMap, cells, block) &&
-        !(IsInsideMap(end.y, end.x) && FindPaletteBlock(m_TileMap, released, block)))
+    if (start.x != end.x || start.y != end.y) {
+        cMapGrid block;
+        if (CopyRegion(m_TileMap, cells, block)) TakeCellsAsStamp(block);
         return;
+    }
+    cRect block;
+    if (!FindPaletteBlock(m_TileMap, cells, m_TileMap.GetTileSet().GetCount(), block)) return;
+    m_Stamp.UsePalette();
     g_App.GetMainWindow()->GetTileWindow()->ShowSelection(block);
     Invalidate(true);
 }
@@ -66,21 +69,20 @@ void cBrelMapWindow::OnFillPress() {
     Invalidate(true);
 }
 
-// The selected block is laid as the preview shows it, with the cursor cell holding the block
-// cell under the cursor, and repeated from there; tiles past the tile count write nothing.
+// The stamp is laid as the preview shows it, with the cursor cell holding the stamp's cell
+// under the cursor, and repeated from there; its tiles alone are written, and tiles past the
+// tile count write nothing.
 std::vector<sCellChange> cBrelMapWindow::FillAtCursor() {
     const cTileSet& tileSet = m_TileMap.GetTileSet();
-    const cRect selection = g_App.GetMainWindow()->GetTileWindow()->GetSelection();
-    if (tileSet.GetCount() == 0 || selection.Width() <= 0 || selection.Height() <= 0) return {};
-    std::vector<int> indices;
-    for (int row = selection.top; row < selection.bottom; ++row) {
-        for (int column = selection.left; column < selection.right; ++column) {
-            const int index = row * cBrelTileWindow::Columns + column;
-            indices.push_back(index >= 0 && index < tileSet.GetCount() ? index : -1);
-        }
+    const cRect extent = GetStampCells();
+    if (tileSet.GetCount() == 0 || !extent.IsValid()) return {};
+    std::vector<int> indices(static_cast<std::size_t>(extent.Width()) * extent.Height(), -1);
+    for (const sBlockCell& cell : GetBlockCells(extent)) {
+        if (cell.cell.tileIndex >= tileSet.GetCount()) continue;
+        indices[static_cast<std::size_t>(cell.row - extent.top) * extent.Width() + cell.column - extent.left] =
+            cell.cell.tileIndex;
     }
+    const cTilePattern pattern(extent.top, extent.left, extent.Width(), extent.Height(), std::move(indices));
     const cPoint cursor = CellUnder(m_Mouse.x, m_Mouse.y);
-    const cTilePattern pattern(cursor.y - selection.Height() / 2, cursor.x - selection.Width() / 2,
-                               selection.Width(), selection.Height(), std::move(indices));
     return FillArea(m_TileMap, cursor.y, cursor.x, pattern);
 }

@@ -3,6 +3,7 @@
 #include "Tool/support/Diagnostics.h"
 #include "Tool/graphics/cDisplay.h"
 #include "Tool/tiles/cTileSet.h"
+#include "app/cBrelApp.h"
 #include "views/ViewProtocol.h"
 
 namespace {
@@ -158,6 +159,7 @@ void cBrelTileWindow::OnLButtonUp(int x, int y) {
     m_DragRect.Normalize();
     SelectDraggedTiles();
     Invalidate(true);
+    g_App.GetMainWindow()->GetMapWindow()->UsePaletteStamp();
 }
 
 // A gutter pixel belongs to the tile on its left or above it, and the tile under the end

@@ -1,5 +1,6 @@
 // The tile palette: every tile of the tile set in 16 columns with one-pixel gutters, and a
-// rubber-band drag that selects a rectangular block of tiles for the map view.
+// rubber-band drag that selects a rectangular block of tiles for the map view, which makes
+// the palette's blocks the map view's stamp again.
 #pragma once
 
 #include <string>
@@ -30,6 +31,8 @@ public:
     cRect GetSelection() const { return m_Selection; }
     // Makes the block the selection and scrolls the palette to show it.
     void ShowSelection(const cRect& block);
+    // Selects nothing: the map view stamps cells that are none of the palette's blocks.
+    void ShowNoSelection();
     void UpdateScrollRanges();
     void DrawDragRect(cRect rect);
 

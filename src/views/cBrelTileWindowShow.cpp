@@ -1,5 +1,5 @@
 // The palette taking a selection made elsewhere (a tile picked from the map) and scrolling
-// it into view.
+// it into view, or showing none (cells of the map that are none of its blocks).
 #include "views/cBrelTileWindow.h"
 
 namespace {
@@ -26,5 +26,10 @@ void cBrelTileWindow::ShowSelection(const cRect& block) {
         const int position = PositionShowing(info.nPos, static_cast<int>(info.nPage), first, end);
         if (position != info.nPos) ScrollViewTo(*this, bar, position);
     }
+    Invalidate(true);
+}
+
+void cBrelTileWindow::ShowNoSelection() {
+    m_Selection.Set(0, 0, 0, 0);
     Invalidate(true);
 }

@@ -191,6 +191,10 @@ std::vector<std::string> DesktopSession::EditorEnvironment() const {
     if (display_kind_ == Display::Weston) {
         environment.push_back("WAYLAND_DISPLAY=" + std::string(kWestonSocket));
         environment.push_back("QT_QPA_PLATFORM=wayland");
+        // The editor draws into shared memory and needs no EGL. Qt's EGL integration leaves a
+        // block at exit that only a library unloaded by then held, which the leak checker
+        // reports whenever no stale pointer on the stack happens to hide it.
+        environment.push_back("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none");
         return environment;
     }
     environment.push_back("DISPLAY=" + display_);
@@ -233,11 +237,18 @@ bool DesktopSession::ChangesScreen(const std::function<bool()>& act) const {
 }
 
 DesktopSession::~DesktopSession() {
+    Stop(secondEditor_);
     Stop(editor_);
     Stop(manager_);
     Stop(server_);
     std::error_code ignored;
     if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
+}
+
+// The second editor's window is the one with the title of a map that belongs to no file.
+bool DesktopSession::StartSecondEditor() {
+    secondEditor_ = SpawnWith({ZARN_EDITOR}, EditorEnvironment(), work_, -1, -1);
+    return WaitForKeyboard("^Zarn Map Editor$") && WaitFor([this] { return Screen().BlackBoxes().size() >= 3; });
 }
 
 bool DesktopSession::StartServer() {
@@ -329,15 +340,25 @@ bool DesktopSession::Click(int x, int y, int count) const {
                 "80", "1"});
 }
 
-bool DesktopSession::Drag(int x, int y, int dx, int dy) const {
-    std::vector<std::string> steps{"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1"};
+bool DesktopSession::Drag(int x, int y, int dx, int dy) const { return DragWith(1, "", x, y, dx, dy); }
+
+bool DesktopSession::DragWith(int button, const std::string& key, int x, int y, int dx, int dy) const {
+    std::vector<std::string> steps;
+    if (!key.empty()) steps = {"keydown", key};
+    for (const std::string& each : {std::string("mousemove"), std::to_string(x), std::to_string(y),
+                                    std::string("mousedown"), std::to_string(button)})
+        steps.push_back(each);
     for (int i = 1; i <= 4; ++i) {
         for (const std::string& each : {std::string("mousemove"), std::to_string(x + dx * i / 4),
                                         std::to_string(y + dy * i / 4), std::string("sleep"), std::string("0.1")})
             steps.push_back(each);
     }
     steps.push_back("mouseup");
-    steps.push_back("1");
+    steps.push_back(std::to_string(button));
+    if (!key.empty()) {
+        steps.push_back("keyup");
+        steps.push_back(key);
+    }
     return Xdo(steps);
 }
 
@@ -356,6 +377,12 @@ ScreenShot DesktopSession::Screen() const {
     shot.rgb.assign(ppm.begin() + static_cast<std::ptrdiff_t>(offset),
                     ppm.begin() + static_cast<std::ptrdiff_t>(offset + size));
     return shot;
+}
+
+std::string DesktopSession::ClipboardText() const {
+    bool ok = false;
+    const std::string text = Run({"xclip", "-o", "-selection", "clipboard"}, &ok);
+    return ok ? text : std::string();
 }
 
 bool DesktopSession::Shows(const std::string& title) const { return Xdo({"search", "--onlyvisible", "--name", title}); }

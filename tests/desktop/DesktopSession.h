@@ -68,8 +68,13 @@ public:
     bool Click(int x, int y, int count = 1) const;
     // Drags with the left button from one point by an offset, in small steps.
     bool Drag(int x, int y, int dx, int dy) const;
+    // The same with another button (1 left, 3 right) and a key held throughout ("ctrl").
+    bool DragWith(int button, const std::string& key, int x, int y, int dx, int dy) const;
 
     ScreenShot Screen() const;
+    // The plain text on the desktop's clipboard, as any program gets it (xclip); empty when
+    // there is none.
+    std::string ClipboardText() const;
     // Whether a window whose title matches this regular expression is on screen.
     bool Shows(const std::string& title) const;
     // Waits until such a window is on screen and has the keyboard.
@@ -86,6 +91,11 @@ public:
     const std::string& Work() const { return work_; }
     // Device pixels per logical pixel of the editor's windows.
     double Scale() const;
+
+    // Starts a second editor in the same folder on the same desktop, as a person opens another
+    // window of the program; true once its window is on screen with the keyboard. It ends with
+    // the session.
+    bool StartSecondEditor();
 
 private:
     pid_t Spawn(const std::vector<std::string>& arguments, const std::string& folder) const;
@@ -111,6 +121,7 @@ private:
     pid_t manager_ = -1;
     Display display_kind_ = Display::X11;
     pid_t editor_ = -1;
+    pid_t secondEditor_ = -1;
     bool started_ = false;
     std::vector<std::uint8_t> workspace_;
 };

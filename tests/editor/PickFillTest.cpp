@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Pick{"DragOverABlockPicksTheBlock", 2, 2, 3, 4, MakeRect(1, 1, 4, 3)},
                       Pick{"DragBackwardsPicksTheSameBlock", 3, 4, 2, 2, MakeRect(1, 1, 4, 3)},
                       Pick{"PartOfABlockIsABlock", 2, 3, 3, 4, MakeRect(2, 1, 4, 3)},
-                      Pick{"MixedCellsPickTheTileUnderTheRelease", 2, 2, 5, 5, MakeRect(7, 0, 8, 1)},
-                      Pick{"RowBreakOfTheTileSetIsNoBlock", 0, 7, 0, 8, MakeRect(0, 1, 1, 2)},
+                      Pick{"MixedCellsSelectNothing", 2, 2, 5, 5, MakeRect(0, 0, 0, 0)},
+                      Pick{"RowBreakOfTheTileSetIsNoBlock", 0, 7, 0, 8, MakeRect(0, 0, 0, 0)},
                       Pick{"TileOutOfSightIsScrolledIntoView", 8, 1, 8, 1, MakeRect(8, 7, 9, 8)},
                       Pick{"CellNamingNoTileKeepsTheSelection", 6, 6, 6, 6, MakeRect(1, 0, 2, 1)}),
     [](const ::testing::TestParamInfo<Pick>& info) { return std::string(info.param.name); });

@@ -32,6 +32,7 @@
 #define ERROR_CLASS_ALREADY_EXISTS 1410L
 #define ERROR_CLASS_DOES_NOT_EXIST 1411L
 #define ERROR_CLASS_HAS_WINDOWS 1412L
+#define ERROR_CLIPBOARD_NOT_OPEN 1418L
 #define ERROR_CONTROL_ID_NOT_FOUND 1421L
 #define ERROR_DC_NOT_FOUND 1425L
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812L
@@ -72,3 +73,23 @@ HANDLE WINAPI GetProcessHeap();
 LPVOID WINAPI HeapAlloc(HANDLE heap, DWORD flags, SIZE_T size);
 // Returns a block HeapAlloc gave to the process heap; a null block is nothing to return.
 BOOL WINAPI HeapFree(HANDLE heap, DWORD flags, LPVOID block);
+
+// Global memory: movable blocks reached through a handle, as the clipboard takes them.
+typedef HANDLE HGLOBAL;
+
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+
+// A block of `size` bytes (zeroed with GMEM_ZEROINIT), or null with the last error set. Every
+// block, GMEM_FIXED or not, is reached through GlobalLock: the handle is never the address.
+HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T size);
+// The block's address, counting one lock more; null for a handle that names no block.
+LPVOID WINAPI GlobalLock(HGLOBAL memory);
+// Counts one lock less; TRUE while the block stays locked.
+BOOL WINAPI GlobalUnlock(HGLOBAL memory);
+// The bytes the block holds; 0 for a handle that names no block.
+SIZE_T WINAPI GlobalSize(HGLOBAL memory);
+// Frees the block: null when done, the handle itself when it names no block.
+HGLOBAL WINAPI GlobalFree(HGLOBAL memory);

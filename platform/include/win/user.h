@@ -149,6 +149,8 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define WM_SYSCOMMAND 0x0112
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
+// A pop-up menu is about to open: wParam its HMENU, the low word of lParam its position.
+#define WM_INITMENUPOPUP 0x0117
 #define WM_MOUSEFIRST 0x0200
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201

@@ -11,9 +11,11 @@ namespace platform {
 
 namespace {
 
-// A pop-up shows its items' states as they are when it opens.
-void ShowStatesOnOpen(QMenu* popup, HMENU handle) {
-    QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, handle] {
+// A pop-up tells its window that it opens (WM_INITMENUPOPUP, with its place in the menu bar),
+// then shows its items' states as they are.
+void ShowStatesOnOpen(QMenu* popup, HMENU handle, HWND window, int position) {
+    QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, handle, window, position] {
+        SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(handle), MAKELPARAM(position, 0));
         for (QAction* action : popup->actions()) {
             if (action->menu() || action->isSeparator()) continue;
             const MenuItem* item = FindMenuCommand(handle, action->data().toUInt());
@@ -28,7 +30,9 @@ void ShowStatesOnOpen(QMenu* popup, HMENU handle) {
 // platform does for menus (high word 0). A text after a tab is the item's shortcut, which the
 // menu shows right-aligned.
 void AddItems(QWidget* target, const Menu& menu, HWND window) {
+    int position = -1;
     for (const MenuItem& item : menu.items) {
+        ++position;
         if (item.separator) {
             auto* separator = new QAction(target);
             separator->setSeparator(true);
@@ -39,7 +43,7 @@ void AddItems(QWidget* target, const Menu& menu, HWND window) {
         if (const Menu* popup = item.popup ? FindMenuObject(item.popup) : nullptr) {
             auto* submenu = new QMenu(text, target);
             AddItems(submenu, *popup, window);
-            ShowStatesOnOpen(submenu, item.popup);
+            ShowStatesOnOpen(submenu, item.popup, window, position);
             target->addAction(submenu->menuAction());
             continue;
         }

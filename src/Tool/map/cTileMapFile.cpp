@@ -3,6 +3,8 @@
 // little-endian host.
 #include "Tool/map/cTileMap.h"
 
+#include "Tool/map/CellBlock.h"
+
 #include "Tool/support/LoadReasons.h"
 #include "Tool/support/cFile.h"
 
@@ -18,13 +20,6 @@ namespace {
 
 constexpr int HeaderSize = 4;
 constexpr int MaxFileSide = 0xFFFF;
-
-int ReadSide(const unsigned char* bytes) { return bytes[0] | bytes[1] << 8; }
-
-void WriteSide(unsigned char* bytes, int side) {
-    bytes[0] = static_cast<unsigned char>(side & 0xFF);
-    bytes[1] = static_cast<unsigned char>(side >> 8 & 0xFF);
-}
 
 bool FitsHeader(int side) { return side >= 1 && side <= MaxFileSide; }
 
@@ -84,16 +79,8 @@ bool cTileMap::Load(cFile& file) {
 bool cTileMap::Load(cFile& file, std::string& reason) {
     unsigned char header[HeaderSize];
     const long long headerBytes = ReadBytes(file, header, HeaderSize);
-    if (headerBytes < HeaderSize) {
-        reason = reasons::ShortHeader(headerBytes);
-        return false;
-    }
-    const int width = ReadSide(header);
-    const int height = ReadSide(header + 2);
-    if (width == 0 || height == 0) {
-        reason = reasons::ZeroSide(width, height);
-        return false;
-    }
+    int width = 0, height = 0;
+    if (!ReadMapHeader(header, headerBytes, width, height, reason)) return false;
     const std::size_t count = static_cast<std::size_t>(width) * height;
     const long long needed = static_cast<long long>(count * sizeof(cMapCell));
     const long long known = file.GetRemainingLength();
@@ -123,8 +110,8 @@ bool cTileMap::Save(cFile& file) const {
     // Only a map the header can describe is written; anything else would not read back.
     if (!HasCells() || !FitsHeader(GetWidth()) || !FitsHeader(GetHeight())) return false;
     unsigned char header[HeaderSize];
-    WriteSide(header, GetWidth());
-    WriteSide(header + 2, GetHeight());
+    WriteMapSide(header, GetWidth());
+    WriteMapSide(header + 2, GetHeight());
     return file.Write(header, HeaderSize, 1) == 1 &&
            file.Write(CellAt(0, 0), RowSize(GetWidth()), GetHeight()) == GetHeight();
 }
