@@ -1,9 +1,11 @@
 // The editor's two heaviest paints, run in the real editor on a 1024 x 1024 map of the samples'
-// tiles, each beside a plain memcpy of the bytes that paint writes:
+// tiles:
 // - the map view at 1920 x 1080: the fill, the visible tiles and a 3 x 3 preview in the
 //   16-bit back buffer, then the screen blit straight into the view's pixels in Qt's backing
-//   store and its flush;
-// - the thumbnail at 1000 x 1000: the fill, one 2 x 2 patch per cell, the screen blit.
+//   store and its flush; beside a plain memcpy of the bytes that paint writes;
+// - the thumbnail at 1000 x 1000: the fill, one 2 x 2 patch per cell, the screen blit; beside
+//   the least that paint has to do, looking up each pixel's cell and writing the pixel as the
+//   window shows it, once.
 // And the map view's zoom on the same scene:
 // - the full repaint at each level, 400 % (0) to 6.25 % (6), beside a memcpy of the view's
 //   pixels as the window system holds them (32 bits each), which the goal allows twice;
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "EditorMain.h"
 #include "MemcpyBaseline.h"
@@ -82,10 +85,6 @@ int64_t MapPaintBytes() {
     return pixels * kBackBufferPixel * 2 + 9 * 32 * 32 * kBackBufferPixel + pixels * kBackingPixel;
 }
 
-int64_t ThumbPaintBytes() {
-    const int64_t pixels = ClientPixels(*MainWindow().GetThumbWindow());
-    return pixels * kBackBufferPixel + pixels * 4 * kBackBufferPixel + pixels * kBackingPixel;
-}
 
 void Paint(benchmark::State& state, cWindow& view, int64_t bytes) {
     state.counters["pixels"] = static_cast<double>(ClientPixels(view));
@@ -98,8 +97,32 @@ void Paint(benchmark::State& state, cWindow& view, int64_t bytes) {
 
 void BM_MapViewPaint(benchmark::State& state) { Paint(state, *MainWindow().GetMapWindow(), MapPaintBytes()); }
 void BM_MapViewPaintMemcpy(benchmark::State& state) { MemcpyBaseline(state, static_cast<size_t>(MapPaintBytes())); }
-void BM_ThumbnailPaint(benchmark::State& state) { Paint(state, *MainWindow().GetThumbWindow(), ThumbPaintBytes()); }
-void BM_ThumbnailPaintMemcpy(benchmark::State& state) { MemcpyBaseline(state, static_cast<size_t>(ThumbPaintBytes())); }
+void BM_ThumbnailPaint(benchmark::State& state) {
+    cWindow& thumb = *MainWindow().GetThumbWindow();
+    Paint(state, thumb, ClientPixels(thumb) * kBackingPixel);
+}
+
+// Each pixel of the thumbnail's client area from its cell's tile index, through a table of one
+// 32-bit pixel a tile, written once into a picture of the client's size.
+void BM_ThumbnailLookup(benchmark::State& state) {
+    cWindow& thumb = *MainWindow().GetThumbWindow();
+    cRect client;
+    thumb.GetClientRect(client);
+    cTileMap& map = MainWindow().GetMapWindow()->GetTileMap();
+    std::vector<std::uint32_t> tilePixels(65536);
+    for (std::size_t index = 0; index < tilePixels.size(); ++index) tilePixels[index] = 0xFF000000u | index * 0x010203u;
+    const int width = client.Width(), height = client.Height();
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(width) * height);
+    for (auto _ : state) {
+        for (int y = 0; y < height; ++y) {
+            const cMapCell* cells = map.CellAt(y, 0);
+            std::uint32_t* out = &shown[static_cast<std::size_t>(y) * width];
+            for (int x = 0; x < width; ++x) out[x] = tilePixels[cells[x].tileIndex];
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(shown.size()) * kBackingPixel);
+}
 
 // The view's pixels once, 32 bits each.
 void BM_MapViewPixelsMemcpy(benchmark::State& state) {
@@ -183,7 +206,7 @@ int main(int argc, char** argv) {
     BENCHMARK(BM_MapViewPaint)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_MapViewPaintMemcpy)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_ThumbnailPaint)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ThumbnailPaintMemcpy)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ThumbnailLookup)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_MapViewPixelsMemcpy)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_ZoomedMapViewPaint)->DenseRange(cMapZoom::LargestLevel, cMapZoom::SmallestLevel)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);

@@ -1,19 +1,31 @@
 // Saving and loading a 1024 x 1024 map beside plain fwrite and fread of the same 4 MiB, so
 // that the map's file form can be compared with the stream it runs on, and the editor's
-// durable save beside the plain one. The user's Map > Load (the map view's LoadMap over its
-// first 10 x 10 map) is also timed in a fresh process each time, whose heap has no freed block
-// to reuse, beside reading the file into a new buffer in a fresh process; only the load or the
-// read itself is timed, inside the child.
+// durable save beside the plain one. The user's Map > Load is also timed in a fresh editor
+// process each time, whose heap has no freed block to reuse: with the samples' tiles loaded,
+// from reading the file to the repainted views' pixels in the window system, beside reading
+// the file into a new buffer in a fresh process, on pages of the kind the editor's heap gives
+// a block of that size (2 MiB pages advised); only the load or the read itself is timed,
+// inside the child.
+#include "EditorMain.h"
 #include "Tool/support/SafeSave.h"
 #include "Tool/support/cFile.h"
 #include "Tool/map/cTileMap.h"
+#include "app/cBrelApp.h"
+#include "views/ViewRefresh.h"
 #include "views/cBrelMapWindow.h"
 #include "support/TestFiles.h"
 
 #include <benchmark/benchmark.h>
+#include <platform_testing.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -28,7 +40,7 @@ constexpr std::size_t CellBytes = sizeof(cMapCell) * Side * Side;
 void FillMap(cTileMap& map) {
     for (int row = 0; row < Side; ++row) {
         for (int column = 0; column < Side; ++column) {
-            map.SetCell(row, column, {static_cast<std::uint16_t>(row + column), static_cast<std::uint16_t>(row)});
+            map.SetCell(row, column, {static_cast<std::uint16_t>((row + column) % 128), static_cast<std::uint16_t>(row)});
         }
     }
 }
@@ -125,25 +137,49 @@ void BM_PlainRead(benchmark::State& state) {
 }
 
 // In the child: the seconds that loading or reading `path` takes; negative when it fails.
+// The load is the main window's: the map view's LoadMap, every view refreshed, the title set,
+// and the paints that follow.
 double LoadOnce(const char* path) {
-    cBrelMapWindow view;
-    if (!view.GetTileMap().CreateMap(10, 10)) return -1;
-    const auto start = std::chrono::steady_clock::now();
-    const bool loaded = view.LoadMap(path);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return loaded && view.GetTileMap().GetWidth() == Side ? took.count() : -1;
+    double seconds = -1;
+    std::filesystem::current_path(test_support::SamplesFolder());
+    RunInEditor([&] {
+        cBrelAppWindow& mainWindow = *g_App.GetMainWindow();
+        if (!mainWindow.GetTileWindow()->LoadTileSet("sample.td")) return false;
+        testing_window::PumpMessages();
+        const auto start = std::chrono::steady_clock::now();
+        if (!mainWindow.GetMapWindow()->LoadMap(path)) return false;
+        RefreshViews(mainWindow);
+        mainWindow.ShowMapState();
+        testing_window::PumpMessages();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (mainWindow.GetMapWindow()->GetTileMap().GetWidth() == Side) seconds = took.count();
+        return true;
+    });
+    return seconds;
+}
+
+// A block placed as the editor's heap places one of 2 MiB or more: half a page past a 2 MiB
+// boundary, its whole 2 MiB pages advised for huge pages.
+unsigned char* HugePageBlock(std::unique_ptr<unsigned char[]>& allocation, std::size_t size) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20, kOffset = 2048;
+    allocation.reset(new unsigned char[size + kHugePage + kOffset]);
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(allocation.get());
+    unsigned char* boundary = reinterpret_cast<unsigned char*>((start + kHugePage - 1) / kHugePage * kHugePage);
+    madvise(boundary, (kOffset + size) / kHugePage * kHugePage, MADV_HUGEPAGE);
+    return boundary + kOffset;
 }
 
 double ReadOnce(const char* path) {
     const auto start = std::chrono::steady_clock::now();
-    std::FILE* stream = std::fopen(path, "rb");
-    if (!stream) return -1;
-    std::unique_ptr<unsigned char[]> buffer(new unsigned char[CellBytes + 4]);
-    const std::size_t read = std::fread(buffer.get(), 1, CellBytes + 4, stream);
-    std::fclose(stream);
+    const int file = open(path, O_RDONLY);
+    if (file < 0) return -1;
+    std::unique_ptr<unsigned char[]> allocation;
+    unsigned char* buffer = HugePageBlock(allocation, CellBytes + 4);
+    const ssize_t read = ::read(file, buffer, CellBytes + 4);
+    close(file);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    benchmark::DoNotOptimize(buffer.get());
-    return read == CellBytes + 4 ? took.count() : -1;
+    benchmark::DoNotOptimize(buffer);
+    return read == static_cast<ssize_t>(CellBytes + 4) ? took.count() : -1;
 }
 
 std::string s_program;
@@ -190,8 +226,15 @@ BENCHMARK(BM_PlainReadFreshProcess)->UseManualTime()->Iterations(30)->Unit(bench
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && (std::strcmp(argv[1], "--load-once") == 0 || std::strcmp(argv[1], "--read-once") == 0)) {
-        const double seconds = std::strcmp(argv[1], "--load-once") == 0 ? LoadOnce(argv[2]) : ReadOnce(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--load-once") == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        testing_window::TestApplication application(argc, argv);
+        const double seconds = LoadOnce(argv[2]);
+        std::printf("%.9f\n", seconds);
+        return seconds < 0 ? 1 : 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--read-once") == 0) {
+        const double seconds = ReadOnce(argv[2]);
         std::printf("%.9f\n", seconds);
         return seconds < 0 ? 1 : 0;
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Prints one table of the benchmark results in Google Benchmark JSON files: min and median
 over the repetitions of each figure, and where the goals file names them, its yardstick (run in
-the same program), the ratio of the medians and the goal."""
+the same program), the ratio of the medians and the goal; then the medians of the counters a
+frame benchmark gives a move (the program's and the X server's CPU, frames and pixels), and the
+machine's load average as each program started."""
 import json
 import os
 import statistics
@@ -25,17 +27,25 @@ def read_goals(path):
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
+COUNTERS = [("app_us", "program {:.0f} us"), ("server_us", "X server {:.0f} us"), ("frames", "{:.3g} frames"),
+            ("pixels", "{:.0f} pixels"), ("sleeps", "{:.2f} sleeps")]
+
+
 def read_runs(path):
-    """figure -> list of seconds per iteration, one per repetition, in the order run."""
+    """figure -> list of seconds per iteration, one per repetition, in the order run; figure ->
+    counter -> values; the load averages when the program started."""
     with open(path) as f:
         data = json.load(f)
-    runs = {}
+    runs, counters = {}, {}
     for run in data.get("benchmarks", []):
         if run.get("run_type") != "iteration" or run.get("error_occurred"):
             continue
         seconds = run["real_time"] * UNITS[run.get("time_unit", "ns")]
         runs.setdefault(run["run_name"], []).append(seconds)
-    return runs
+        for name, _ in COUNTERS:
+            if name in run:
+                counters.setdefault(run["run_name"], {}).setdefault(name, []).append(run[name])
+    return runs, counters, data.get("context", {}).get("load_avg", [])
 
 
 def show(seconds):
@@ -57,10 +67,16 @@ def verdict(value, goal, ratio):
 def main():
     goals = read_goals(sys.argv[1])
     header = ["program", "figure", "min", "median", "yardstick", "yardstick median", "ratio", "goal", ""]
-    rows = []
+    rows, moves, loads = [], [], []
     for path in sys.argv[2:]:
         program = os.path.basename(path).removesuffix(".json")
-        runs = read_runs(path)
+        runs, counters, load = read_runs(path)
+        loads.append((program, load))
+        for figure, values in counters.items():
+            if "frames" not in values and "app_us" not in values:
+                continue
+            moves.append((figure, ", ".join(text.format(statistics.median(values[name]))
+                                            for name, text in COUNTERS if name in values)))
         for figure, values in runs.items():
             median = statistics.median(values)
             yardstick, goal = goals.get((program, figure), ("", ""))
@@ -72,6 +88,14 @@ def main():
     widths = [max(len(str(r[i])) for r in [header] + rows) for i in range(len(header))]
     for row in [header, ["-" * w for w in widths]] + rows:
         print("  ".join(str(cell).ljust(width) for cell, width in zip(row, widths)).rstrip())
+    if moves:
+        print("\nA move (medians):")
+        width = max(len(figure) for figure, _ in moves)
+        for figure, text in moves:
+            print(f"  {figure.ljust(width)}  {text}")
+    print("\nLoad average (1, 5, 15 min) as each program started:")
+    for program, load in loads:
+        print(f"  {program}: " + ", ".join(f"{value:.1f}" for value in load))
 
 
 main()

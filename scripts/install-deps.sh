@@ -10,7 +10,7 @@ case "${1:-}" in
   test) extra=(libgtest-dev libgmock-dev googletest xvfb xauth openbox xdotool x11-utils xclip imagemagick tesseract-ocr tesseract-ocr-eng weston qt6-wayland tiled strace
                desktop-file-utils appstream mandoc man-db shared-mime-info) ;;
   fuzz) extra=(clang-14 libclang-rt-14-dev) ;;
-  bench) extra=(libbenchmark-dev libxcb1-dev hyperfine tiled linux-perf time python3 xvfb xauth openbox imagemagick) ;;
+  bench) extra=(libbenchmark-dev libxcb1-dev libxcb-xtest0-dev hyperfine tiled linux-perf time python3 xvfb xauth openbox imagemagick) ;;
   package) extra=(dpkg-dev file lintian shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin) ;;
   *) echo "usage: $0 run|test|fuzz|bench|package" >&2; exit 2 ;;
 esac

@@ -11,6 +11,14 @@
 #include <system_error>
 
 int RunBenchmarksInEditor(bool (*prepare)()) {
+    return RunInEditor([prepare] {
+        if (!prepare()) return false;
+        benchmark::RunSpecifiedBenchmarks();
+        return true;
+    });
+}
+
+int RunInEditor(const std::function<bool()>& work) {
     // The editor keeps its view layout in the config folder and takes it back at its start: the
     // benchmarks run the views as created, and leave the user's folder alone.
     char config[] = "/tmp/zarn-bench-config-XXXXXX";
@@ -18,10 +26,7 @@ int RunBenchmarksInEditor(bool (*prepare)()) {
     int status = 0;
     testing_window::Script script;
     script.Then([&] {
-        if (prepare())
-            benchmark::RunSpecifiedBenchmarks();
-        else
-            status = 1;
+        if (!work()) status = 1;
         PostQuitMessage(0);
     });
     char commandLine[] = "";

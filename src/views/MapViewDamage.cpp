@@ -33,12 +33,30 @@ void FillAround(const cRect& area, const cRect& covered) {
     ClearBackBuffer(below);
 }
 
+// Whether the rectangle holding both would repaint more than twice their pixels.
+bool FarApart(const cRect& a, const cRect& b) {
+    if (!a.IsValid() || !b.IsValid()) return false;
+    const cRect both = BoundingRect(a, b);
+    const long long apart = static_cast<long long>(a.Width()) * a.Height() + static_cast<long long>(b.Width()) * b.Height();
+    return static_cast<long long>(both.Width()) * both.Height() > 2 * apart;
+}
+
 }  // namespace
+
+cRect BoundingRect(const cRect& a, const cRect& b) {
+    if (!a.IsValid()) return b;
+    if (!b.IsValid()) return a;
+    cRect both;
+    return both.Set(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom));
+}
 
 cMapViewDamage::cMapViewDamage() { m_Drawn.Set(0, 0, 0, 0); }
 
-void cMapViewDamage::PreviewMoved(cWindow& view, const cRect& preview) {
+void cMapViewDamage::PreviewMoved(cWindow& view, const cRect& preview, std::uint64_t content) {
+    if (preview == m_Drawn && content == m_DrawnContent) return;
     InvalidatePart(view, m_Drawn);
+    if (FarApart(m_Drawn, preview)) UpdateWindow(view.GetHandle());
     InvalidatePart(view, preview);
 }
 

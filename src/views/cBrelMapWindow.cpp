@@ -138,7 +138,7 @@ void cBrelMapWindow::OnPaint() {
         if (m_bShowGrid && cell >= MinGridCell)
             DrawGrid(screen.TopLeft() - cPoint(posH * cell, posV * cell), cell, m_TileMap.GetWidth(),
                      m_TileMap.GetHeight(), damaged);
-        m_Damage.PreviewDrawn(GetPreviewRect());
+        m_Damage.PreviewDrawn(GetPreviewRect(), GetPreviewKey());
     } else {
         ClearBackBuffer(damaged);
     }
@@ -236,6 +236,15 @@ std::vector<cBrelMapWindow::sBlockCell> cBrelMapWindow::GetBlockCells(const cRec
     return cells;
 }
 
+// The client pixels of a map cell, at the zoom's cell size.
+cRect cBrelMapWindow::GetCellRect(int row, int column) {
+    const int side = GetCellSize();
+    const int x = (column - GetScrollPos(SB_HORZ)) * side;
+    const int y = (row - GetScrollPos(SB_VERT)) * side;
+    cRect cell;
+    return cell.Set(x, y, x + side, y + side);
+}
+
 // The cells the view shows, the last ones perhaps in part.
 cRect cBrelMapWindow::GetVisibleCells() {
     cRect client, cells;
@@ -260,30 +269,51 @@ cRect cBrelMapWindow::GetPreviewRect() {
     return cells.IsValid() ? CellsToClient(cells) : cells;
 }
 
+// What the preview shows where: the tool, and each of its cells' place and content, folded into
+// one number.
+std::uint64_t cBrelMapWindow::GetPreviewKey() {
+    std::uint64_t key = 1469598103934665603ull;
+    auto fold = [&key](std::uint64_t value) { key = (key ^ value) * 1099511628211ull; };
+    fold(static_cast<std::uint64_t>(m_Tool) << 16 | m_ValueBrush);
+    for (const sBlockCell& cell : GetBlockCells(GetVisibleCells())) {
+        fold(static_cast<std::uint32_t>(cell.row) << 16 ^ static_cast<std::uint32_t>(cell.column));
+        fold(static_cast<std::uint64_t>(cell.cell.tileIndex) << 17 | static_cast<std::uint64_t>(cell.cell.extra) << 1 |
+             (cell.whole ? 1 : 0));
+    }
+    return key;
+}
+
 bool cBrelMapWindow::IsInsideMap(int row, int column) const {
     return column >= 0 && column < m_TileMap.GetWidth() && row >= 0 && row < m_TileMap.GetHeight();
 }
 
+// Only cells that name another tile change; they alone are repainted.
 void cBrelMapWindow::StampSelection() {
+    cRect changed;
+    changed.Set(0, 0, 0, 0);
     cRect map;
     map.Set(0, 0, m_TileMap.GetWidth(), m_TileMap.GetHeight());
     for (const sBlockCell& cell : GetBlockCells(map)) {
+        const cMapCell& now = *m_TileMap.CellAt(cell.row, cell.column);
+        if (cell.whole ? now == cell.cell : now.tileIndex == cell.cell.tileIndex) continue;
         m_History.NoteCell(cell.row, cell.column);
         if (cell.whole)
             m_TileMap.SetCell(cell.row, cell.column, cell.cell);
         else
             m_TileMap.SetTile(cell.row, cell.column, cell.cell.tileIndex);
+        changed = BoundingRect(changed, GetCellRect(cell.row, cell.column));
     }
-    m_Damage.CellsChanged(*this, GetPreviewRect());
+    m_Damage.CellsChanged(*this, changed);
 }
 
 // Outside a drag with the right button or a selection, the view holds no capture and the
-// position is inside its client area.
+// position is inside its client area. The stroke comes after the preview's move: its cells lie
+// in the preview's new place.
 void cBrelMapWindow::OnMouseMove(WPARAM keys, LPARAM position) {
     m_Mouse.x = GET_X_LPARAM(position);
     m_Mouse.y = GET_Y_LPARAM(position);
+    m_Damage.PreviewMoved(*this, GetPreviewRect(), GetPreviewKey());
     if (keys & MK_LBUTTON) ApplyTool();
-    m_Damage.PreviewMoved(*this, GetPreviewRect());
     TrackPointer();
     g_App.GetMainWindow()->ShowStatus();
 }

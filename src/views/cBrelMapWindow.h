@@ -168,6 +168,8 @@ private:
     void DrawPreview(const cRect& screen);
     void DrawZoomedPreview(const sBlockCell& cell, int x, int y, int mode);
     cRect GetPreviewRect();
+    cRect GetCellRect(int row, int column);
+    std::uint64_t GetPreviewKey();
     void DrawSelection(const cRect& screen);
     // Invalidates the outline of the selection as it is now.
     void InvalidateSelection();

@@ -46,11 +46,11 @@ void cBrelMapWindow::TakeCellsAsStamp(cMapGrid& cells) {
     else
         palette.ShowNoSelection();
     m_Stamp.UseCells(cells);
-    m_Damage.PreviewMoved(*this, GetPreviewRect());
+    m_Damage.PreviewMoved(*this, GetPreviewRect(), GetPreviewKey());
 }
 
 void cBrelMapWindow::UsePaletteStamp() {
     if (!m_Stamp.IsCells()) return;
     m_Stamp.UsePalette();
-    m_Damage.PreviewMoved(*this, GetPreviewRect());
+    m_Damage.PreviewMoved(*this, GetPreviewRect(), GetPreviewKey());
 }

@@ -135,6 +135,22 @@ std::vector<MessageBoxInfo> OpenMessageBoxes();
 // Presses a button (IDOK, IDCANCEL, IDYES, IDNO) of the newest message box; false without one.
 bool AnswerMessageBox(int button = IDOK);
 
+// The update areas the window's paints were given (each BeginPaint's rcPaint; all zero for a
+// paint with none), oldest first, while the log lives. At most one log exists at a time.
+class PaintLog {
+public:
+    explicit PaintLog(HWND window);
+    ~PaintLog();
+    PaintLog(const PaintLog&) = delete;
+    PaintLog& operator=(const PaintLog&) = delete;
+
+    // The areas logged since the log was made or last taken.
+    std::vector<RECT> Take();
+
+private:
+    std::vector<RECT> areas_;
+};
+
 // Where the window's host really shows the client area's top-left corner on the screen.
 bool ShownClientOrigin(HWND window, POINT* corner);
 

@@ -8,9 +8,18 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <cstdlib>
+
 namespace platform {
 
 Application::Application(int& argc, char** argv) {
+    // On X, Qt puts a window's backing store to the server through shared memory, and a paint
+    // that writes over a part put since the last round trip first waits a round trip for the
+    // server to have read it. The map view's frames are small and follow each other over the
+    // same place (the preview moving a cell), so each would wait for the one before. Through
+    // the connection instead, a flush leaves no memory in use by the server, and no paint
+    // waits. A setting of the user's own stands.
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
     {
         const DisplayCheck check(argc > 0 ? argv[0] : nullptr);
         qt_ = std::make_unique<QApplication>(argc, argv);

@@ -3,10 +3,16 @@
 #include "window/Paint.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 namespace {
+
+PaintObserver& Observer() {
+    static PaintObserver observer;
+    return observer;
+}
 
 void AddToUpdate(Window& window, RECT area, bool erase) {
     area.left = std::max<LONG>(area.left, 0);
@@ -32,6 +38,8 @@ bool Covers(const RECT& outer, const RECT& inner) {
 }
 
 }  // namespace
+
+void ObservePaints(PaintObserver observer) { Observer() = std::move(observer); }
 
 void InvalidateWhole(Window& window, bool erase) {
     AddToUpdate(window, {0, 0, window.clientWidth, window.clientHeight}, erase);
@@ -96,6 +104,7 @@ HDC WINAPI BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
     if (!window || !paint) return nullptr;
     *paint = PAINTSTRUCT{};
     paint->rcPaint = window->hasUpdate ? window->update : RECT{0, 0, 0, 0};
+    if (Observer()) Observer()(handle, paint->rcPaint);
     bool erase = window->erase;
     window->hasUpdate = false;
     window->erase = false;

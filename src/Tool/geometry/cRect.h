@@ -33,6 +33,10 @@ public:
     // Clips `other` to this rectangle; false, with `other` unchanged, when they do not overlap.
     bool Clip(cRect& other) const;
     bool IsValid() const { return left < right && top < bottom; }
+    bool operator==(const cRect& other) const {
+        return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
+    }
+    bool operator!=(const cRect& other) const { return !(*this == other); }
     void Normalize();
     cPoint TopLeft() const { return cPoint(left, top); }
 
