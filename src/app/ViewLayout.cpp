@@ -90,5 +90,5 @@ bool WriteViewLayout(const std::string& path, const sViewLayout& layout, std::st
         text << kNames[i] << ' ' << place.showCmd << ' ' << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom
              << '\n';
     }
-    return SaveSafely(path.c_str(), cLayoutText(text.str()), reason);
+    return SaveSafely(path.c_str(), cLayoutText(text.str()), reason) != SaveResult::Failed;
 }

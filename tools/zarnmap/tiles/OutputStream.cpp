@@ -1,6 +1,7 @@
 #include "OutputStream.h"
 
 #include "OutputFile.h"
+#include "Report.h"
 
 namespace {
 
