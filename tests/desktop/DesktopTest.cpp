@@ -198,8 +198,9 @@ TEST_F(DesktopTest, DialogsOpenedAndCancelledLeaveOnlyTheLayoutInTheHomeFolder) 
     EXPECT_EQ(files, std::vector<std::filesystem::path>{".config/zarn-map-editor/layout"});
 }
 
-// Loads are remembered in the editor's own configuration folder and nowhere else in the home
-// folder; Map > Recent > Clear List, chosen from the keyboard, empties the maps' list.
+// Loads are remembered in the editor's own configuration folder, beside the views' layout, and
+// nowhere else in the home folder; Map > Recent > Clear List, chosen from the keyboard, empties
+// the maps' list.
 TEST_F(DesktopTest, RecentFilesLiveInTheEditorsConfigurationFolderAlone) {
     LoadSamples();
     const std::string list = session_.Home() + "/.config/zarn-map-editor/recent";
@@ -214,7 +215,8 @@ TEST_F(DesktopTest, RecentFilesLiveInTheEditorsConfigurationFolderAlone) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(session_.Home()))
         written.push_back(std::filesystem::relative(entry.path(), session_.Home()).string());
     std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{".config", ".config/zarn-map-editor", ".config/zarn-map-editor/recent"}));
+    EXPECT_EQ(written, (std::vector<std::string>{".config", ".config/zarn-map-editor", ".config/zarn-map-editor/layout",
+                                                 ".config/zarn-map-editor/recent"}));
 }
 
 // Ctrl+wheel zooms about the pointer: the cell under it, (4, 6) of the sample map, is under it
