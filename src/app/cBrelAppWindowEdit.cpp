@@ -90,5 +90,7 @@ void cBrelAppWindow::ShowStatus() {
     const cRect block = m_MapWindow.GetStampCells();
     status.blockWidth = block.Width();
     status.blockHeight = block.Height();
+    status.tool = m_MapWindow.GetTool();
+    status.valueBrush = m_MapWindow.GetValueBrush();
     m_StatusBar.Show(status);
 }

@@ -31,8 +31,8 @@ void cBrelAppWindow::ChooseTool(eMapTool tool) {
     SetFocus(m_MapWindow.GetHandle());
 }
 
-// The active tool's button is down and its menu item checked, and Cell Values is checked
-// while the values show.
+// The active tool's button is down, its menu item checked and its name in the status bar, and
+// Cell Values is checked while the values show.
 void cBrelAppWindow::ShowToolState() {
     const eMapTool tool = m_MapWindow.GetTool();
     m_ToolButtons.ShowTool(tool);
@@ -44,6 +44,7 @@ void cBrelAppWindow::ShowToolState() {
     HMENU menu = GetMenu(m_hWnd);
     for (const auto& item : items) CheckMenuItem(menu, item.id, item.tool == tool ? MF_CHECKED : MF_UNCHECKED);
     CheckMenuItem(menu, ID_VIEW_CELL_VALUES, m_MapWindow.ShowsCellValues() ? MF_CHECKED : MF_UNCHECKED);
+    ShowStatus();
 }
 
 void cBrelAppWindow::OnCellValue() {

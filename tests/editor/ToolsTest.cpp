@@ -28,6 +28,15 @@ int PressedButton() {
 
 eMapTool Tool() { return MainWindow().GetMapWindow()->GetTool(); }
 
+// The status bar's line after its last "Tool ".
+std::string StatusTool() {
+    char text[256] = {};
+    GetWindowTextA(GetDlgItem(Main(), IDC_STATUS_BAR), text, sizeof(text));
+    const std::string line = text;
+    const std::size_t at = line.rfind("Tool ");
+    return at == std::string::npos ? std::string() : line.substr(at + 5);
+}
+
 TEST_F(ToolsTest, KeysAndButtonsChooseTheToolPressItsButtonAndShapeTheCursor) {
     script_.Then([] {
         EXPECT_EQ(Tool(), eMapTool::Stamp);
@@ -38,10 +47,11 @@ TEST_F(ToolsTest, KeysAndButtonsChooseTheToolPressItsButtonAndShapeTheCursor) {
         eMapTool tool;
         int button;
         LPCSTR cursor;
-    } keys[] = {{'E', eMapTool::Eraser, ID_TOOL_ERASER, IDC_NO},
-                {'V', eMapTool::Value, ID_TOOL_VALUE, IDC_IBEAM},
-                {'S', eMapTool::Select, ID_TOOL_SELECT, IDC_CROSS},
-                {'B', eMapTool::Stamp, ID_TOOL_STAMP, IDC_ARROW}};
+        const char* status;
+    } keys[] = {{'E', eMapTool::Eraser, ID_TOOL_ERASER, IDC_NO, "Eraser"},
+                {'V', eMapTool::Value, ID_TOOL_VALUE, IDC_IBEAM, "Value 0"},
+                {'S', eMapTool::Select, ID_TOOL_SELECT, IDC_CROSS, "Select"},
+                {'B', eMapTool::Stamp, ID_TOOL_STAMP, IDC_ARROW, "Stamp"}};
     int x = 10;
     for (const auto& key : keys) {
         script_.Then([key] { ASSERT_TRUE(testing_window::TypeKey(MapView(), key.key)); })
@@ -51,6 +61,7 @@ TEST_F(ToolsTest, KeysAndButtonsChooseTheToolPressItsButtonAndShapeTheCursor) {
                 EXPECT_EQ(PressedButton(), key.button);
                 EXPECT_EQ(GetMenuState(GetMenu(Main()), key.button, MF_BYCOMMAND), MF_CHECKED);
                 EXPECT_TRUE(testing_window::ShowsCursor(MapView(), key.cursor));
+                EXPECT_EQ(StatusTool(), key.status);
             });
     }
     script_.Then([] { ASSERT_TRUE(testing_dialog::ClickButton(Main(), ID_TOOL_VALUE)); }).Then([] {
