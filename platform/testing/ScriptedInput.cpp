@@ -339,9 +339,8 @@ bool ShownClientOrigin(HWND window, POINT* corner) {
 }
 
 std::uint32_t ClientPixel(HWND window, int x, int y) {
-    platform::PixelBuffer shown;
-    if (!platform::GetWindowBacking(window, &shown)) return 0;
-    const platform::PixelImage image = platform::ImageOf(shown);
+    platform::PixelImage image;
+    if (!platform::GetWindowBacking(window, &image)) return 0;
     if (!image.Contains(x, y)) return 0;
     return platform::DecodeColour(image, platform::ReadRaw(image, x, y));
 }

@@ -154,23 +154,21 @@ bool FindEmptyViews(const DesktopSession& session, ViewBoxes& views) {
 }
 
 DesktopSession::DesktopSession(Manager manager, Display display) : display_kind_(display) {
-    char pattern[] = "/tmp/zarn-desktop-XXXXXX";
-    if (!mkdtemp(pattern)) return;
-    scratch_ = pattern;
-    home_ = scratch_ + "/home";
-    work_ = scratch_ + "/work";
+    if (scratch_.Path().empty()) return;
+    home_ = scratch_.Path("home");
+    work_ = scratch_.Path("work");
     fs::create_directories(home_);
     fs::create_directories(work_);
-    fs::create_directories(scratch_ + "/tools");
-    fs::create_directories(scratch_ + "/runtime");
-    fs::permissions(scratch_ + "/runtime", fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directories(scratch_.Path("tools"));
+    fs::create_directories(scratch_.Path("runtime"));
+    fs::permissions(scratch_.Path("runtime"), fs::perms::owner_all, fs::perm_options::replace);
     for (const char* name : {"sample.td", "terrain.bmp", "buildings.bmp", "sample.map"})
         fs::copy_file(test_support::SamplesFolder() / name, fs::path(work_) / name);
-    std::ofstream(scratch_ + "/leaks.supp") << kLeakSuppressions
+    std::ofstream(scratch_.Path("leaks.supp")) << kLeakSuppressions
                                             << (display == Display::Weston ? kWaylandLeakSuppressions : "");
     if (!StartServer()) return;
     if (manager == Manager::Openbox) {
-        manager_ = Spawn({"openbox", "--sm-disable"}, scratch_);
+        manager_ = Spawn({"openbox", "--sm-disable"}, scratch_.Path());
         const bool managed = WaitFor([this] {
             bool ok = false;
             return Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, &ok).find("window id") != std::string::npos;
@@ -193,7 +191,7 @@ DesktopSession::DesktopSession(Manager manager, Display display) : display_kind_
 }
 
 bool DesktopSession::StartEditor() {
-    const int log = open((scratch_ + "/editor.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const int log = open(scratch_.Path("editor.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     editor_ = SpawnWith({ZARN_EDITOR}, EditorEnvironment(), work_, log, -1);
     close(log);
     return WaitFor([this] { return display_kind_ == Display::Weston || Shows("^Zarn Map Editor"); });
@@ -208,8 +206,8 @@ void DesktopSession::KillEditor() {
 
 std::vector<std::string> DesktopSession::EditorEnvironment() const {
     std::vector<std::string> environment = {"PATH=" + Env("PATH"), "HOME=" + home_,
-                                            "XDG_RUNTIME_DIR=" + scratch_ + "/runtime",
-                                            "LSAN_OPTIONS=suppressions=" + scratch_ + "/leaks.supp"};
+                                            "XDG_RUNTIME_DIR=" + scratch_.Path("runtime"),
+                                            "LSAN_OPTIONS=suppressions=" + scratch_.Path("leaks.supp")};
     if (display_kind_ == Display::Weston) {
         environment.push_back("WAYLAND_DISPLAY=" + std::string(kWestonSocket));
         environment.push_back("QT_QPA_PLATFORM=wayland");
@@ -230,10 +228,10 @@ std::vector<std::string> DesktopSession::EditorEnvironment() const {
 bool DesktopSession::StartWeston() {
     manager_ = SpawnWith({"weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--socket=" + std::string(kWestonSocket),
                           "--width=1920", "--height=1080", "--use-pixman"},
-                         {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_ + "/tools",
-                          "XDG_RUNTIME_DIR=" + scratch_ + "/runtime"},
-                         scratch_, -1, -1);
-    return WaitFor([this] { return fs::exists(scratch_ + "/runtime/" + kWestonSocket); });
+                         {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_.Path("tools"),
+                          "XDG_RUNTIME_DIR=" + scratch_.Path("runtime")},
+                         scratch_.Path(), -1, -1);
+    return WaitFor([this] { return fs::exists(scratch_.Path("runtime") + "/" + kWestonSocket); });
 }
 
 std::vector<std::uint8_t> DesktopSession::WorkspaceCorner() const {
@@ -263,8 +261,6 @@ DesktopSession::~DesktopSession() {
     Stop(editor_);
     Stop(manager_);
     Stop(server_);
-    std::error_code ignored;
-    if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
 }
 
 // The second editor's window is the one with the title of a map that belongs to no file.
@@ -278,7 +274,7 @@ bool DesktopSession::StartServer() {
     if (pipe(fds) != 0) return false;
     server_ = SpawnWith({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten",
                          "tcp", "-noreset"},
-                        {"PATH=" + Env("PATH")}, scratch_, -1, fds[1]);
+                        {"PATH=" + Env("PATH")}, scratch_.Path(), -1, fds[1]);
     close(fds[1]);
     std::string number;
     pollfd wait{fds[0], POLLIN, 0};
@@ -291,7 +287,7 @@ bool DesktopSession::StartServer() {
 }
 
 pid_t DesktopSession::Spawn(const std::vector<std::string>& arguments, const std::string& folder) const {
-    return SpawnWith(arguments, {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_ + "/tools"}, folder,
+    return SpawnWith(arguments, {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_.Path("tools")}, folder,
                      -1, -1);
 }
 
@@ -299,8 +295,8 @@ std::string DesktopSession::Run(const std::vector<std::string>& arguments, bool*
     int fds[2];
     *succeeded = false;
     if (pipe(fds) != 0) return {};
-    const pid_t child = SpawnWith(arguments, {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_ + "/tools"},
-                                  scratch_, fds[1], -1);
+    const pid_t child = SpawnWith(arguments, {"PATH=" + Env("PATH"), "DISPLAY=" + display_, "HOME=" + scratch_.Path("tools")},
+                                  scratch_.Path(), fds[1], -1);
     close(fds[1]);
     std::string out;
     char buffer[65536];

@@ -8,6 +8,8 @@
 // ImageMagick's import (and text with tesseract). Every process the session starts ends with it.
 #pragma once
 
+#include "support/TestFiles.h"
+
 #include <sys/types.h>
 
 #include <cstdint>
@@ -121,7 +123,7 @@ private:
     bool KeyInPopup(std::size_t windowsBefore, const std::string& key) const;
     std::size_t EditorWindows() const;
 
-    std::string scratch_;
+    test_support::TempFolder scratch_;
     std::string home_;
     std::string work_;
     std::string display_;

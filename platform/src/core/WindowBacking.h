@@ -9,34 +9,26 @@
 
 #include <windows.h>
 
-#include <cstdint>
+#include "ddraw/PixelImage.h"
+
 #include <functional>
 
 namespace platform {
 
-// Pixels of a window's client area, rows `stride` bytes apart: 32 bits per pixel
-// (0xAARRGGBB, written opaque) or 16 bits (5-6-5).
-struct PixelBuffer {
-    std::uint8_t* bits = nullptr;
-    int width = 0;
-    int height = 0;
-    int stride = 0;
-    int bitsPerPixel = 32;
-};
-
-// Fills `out` with the client pixels of a live window, 32 bits per pixel, its first pixel at
-// client (0, 0); false for an unknown window or one that shows none. The buffer holds for the
-// current call only: the window may move it when its size changes.
-bool GetWindowBacking(HWND window, PixelBuffer* out);
+// Fills `out` with the client pixels of a live window, its first pixel at client (0, 0): 32
+// bits per pixel, written opaque (fixedBits 0xFF000000) as the window system shows them; false
+// for an unknown window or one that shows none. The image holds for the current call only: the
+// window may move it when its size changes.
+bool GetWindowBacking(HWND window, PixelImage* out);
 
 // Shows the parts of `area` (client coordinates; null = all) written through GetWindowBacking
 // that no other window covers.
 void WindowBackingChanged(HWND window, const RECT* area);
 
-// Writes `area` (client coordinates) of a window's pixels: `draw` runs once with a buffer whose
+// Writes `area` (client coordinates) of a window's pixels: `draw` runs once with an image whose
 // first pixel is the top-left of the part of `area` inside the client, and that part in client
 // coordinates; then what no other window covers of it is shown.
-using PartDrawer = std::function<void(const PixelBuffer& part, const RECT& where)>;
+using PartDrawer = std::function<void(const PixelImage& part, const RECT& where)>;
 void DrawWindowPixels(HWND window, const RECT& area, const PartDrawer& draw);
 
 }  // namespace platform

@@ -1,22 +1,9 @@
 #include "ddraw/PixelImage.h"
 
-#include "core/WindowBacking.h"
-
 #include <climits>
 #include <cstring>
 
 namespace platform {
-
-PixelImage ImageOf(const PixelBuffer& shown) {
-    PixelImage image;
-    image.bits = shown.bits;
-    image.width = shown.width;
-    image.height = shown.height;
-    image.pitch = shown.stride;
-    image.layout = shown.bitsPerPixel == 16 ? PixelLayout::Rgb565 : PixelLayout::Rgb32;
-    image.fixedBits = shown.bitsPerPixel == 16 ? 0 : 0xFF000000;
-    return image;
-}
 
 std::uint32_t ReadRaw(const PixelImage& image, int x, int y) {
     const std::uint8_t* row = image.Row(y);

@@ -21,12 +21,6 @@ struct PixelImage {
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
-struct PixelBuffer;
-
-// A window's shown pixels as an image: 32-bit pixels are written opaque, as the window system
-// shows them.
-PixelImage ImageOf(const PixelBuffer& shown);
-
 std::uint32_t ReadRaw(const PixelImage& image, int x, int y);
 void WriteRaw(const PixelImage& image, int x, int y, std::uint32_t raw);
 

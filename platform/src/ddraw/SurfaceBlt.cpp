@@ -70,8 +70,8 @@ HRESULT Surface::BlitToWindow(const RECT& destRect, Surface* source, const RECT&
     ClientToScreen(window, &origin);
     const RECT local = Offset(destRect, -origin.x, -origin.y);
     const PixelImage from = source->Image();
-    DrawWindowPixels(window, local, [&](const PixelBuffer& part, const RECT& where) {
-        StretchConvertPixels(from, sourceRect, ImageOf(part), Offset(local, -where.left, -where.top),
+    DrawWindowPixels(window, local, [&](const PixelImage& part, const RECT& where) {
+        StretchConvertPixels(from, sourceRect, part, Offset(local, -where.left, -where.top),
                              RECT{0, 0, part.width, part.height});
     });
     return DD_OK;

@@ -45,20 +45,9 @@ bool SelectedAnywhere(HGDIOBJ object) {
     return false;
 }
 
-namespace {
-
-bool WindowTarget(HWND window, PixelImage* image) {
-    PixelBuffer pixels;
-    if (!GetWindowBacking(window, &pixels)) return false;
-    *image = ImageOf(pixels);
-    return true;
-}
-
-}  // namespace
-
 bool TargetOf(DeviceContext* dc, PixelImage* image) {
     switch (dc->kind) {
-        case DeviceContext::Kind::Window: return WindowTarget(dc->window, image);
+        case DeviceContext::Kind::Window: return GetWindowBacking(dc->window, image);
         case DeviceContext::Kind::Surface: *image = dc->surfaceImage; return true;
         case DeviceContext::Kind::Memory: *image = dc->bitmap->Image(); return true;
     }

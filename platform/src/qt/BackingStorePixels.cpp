@@ -60,15 +60,17 @@ void Flush(const StoreView& view, const QRegion& clientRegion) {
 
 }  // namespace
 
-bool ClientBacking(const ClientPlace& place, PixelBuffer* out) {
+bool ClientBacking(const ClientPlace& place, PixelImage* out) {
     if (!place.client || !place.pixels || !place.client->isVisible() || place.width <= 0 || place.height <= 0)
         return false;
     FitPixels(place);
     out->bits = place.pixels->bits();
     out->width = place.width;
     out->height = place.height;
-    out->stride = static_cast<int>(place.pixels->bytesPerLine());
-    out->bitsPerPixel = 32;
+    out->pitch = static_cast<int>(place.pixels->bytesPerLine());
+    out->layout = PixelLayout::Rgb32;
+    out->palette = nullptr;
+    out->fixedBits = 0xFF000000;
     return true;
 }
 

@@ -24,7 +24,7 @@ struct ClientPlace {
 
 // The client's pixels from its top-left corner, the image sized to the client area first
 // (keeping what it holds, black where it grew); false when the client is not shown.
-bool ClientBacking(const ClientPlace& place, PixelBuffer* out);
+bool ClientBacking(const ClientPlace& place, PixelImage* out);
 
 // Puts the uncovered part of `area` (null = all) of the client's pixels into the backing store,
 // inside a paint of it, and flushes it.

@@ -253,7 +253,7 @@ ClientPlace StandardHost::Place() const {
     return {frame_->Client()->viewport(), frame_->Client()->Pixels(), window_.clientWidth, window_.clientHeight};
 }
 
-bool StandardHost::ClientPixels(PixelBuffer* out) { return ClientBacking(Place(), out); }
+bool StandardHost::ClientPixels(PixelImage* out) { return ClientBacking(Place(), out); }
 
 void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
 

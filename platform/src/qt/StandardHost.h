@@ -27,7 +27,7 @@ public:
     void UpdateEnabled() override;
     void UpdateAcceptFiles() override;
     void UpdateCursor(ULONG_PTR number) override;
-    bool ClientPixels(PixelBuffer* out) override;
+    bool ClientPixels(PixelImage* out) override;
     void ShowPixels(const RECT* area) override;
     void ShowState(int command) override;
     int ShownState() const override;

@@ -4,11 +4,10 @@
 #include "window/WindowHost.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace platform {
 
-bool GetWindowBacking(HWND handle, PixelBuffer* out) {
+bool GetWindowBacking(HWND handle, PixelImage* out) {
     Window* window = FindWindow(handle);
     return window && out && window->host && window->host->ClientPixels(out);
 }
@@ -19,16 +18,16 @@ void WindowBackingChanged(HWND handle, const RECT* area) {
 }
 
 void DrawWindowPixels(HWND handle, const RECT& area, const PartDrawer& draw) {
-    PixelBuffer pixels;
+    PixelImage pixels;
     if (!GetWindowBacking(handle, &pixels)) return;
     const RECT part = {std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min<LONG>(area.right, pixels.width),
                        std::min<LONG>(area.bottom, pixels.height)};
     if (part.left >= part.right || part.top >= part.bottom) return;
-    PixelBuffer buffer = pixels;
-    buffer.bits += static_cast<std::ptrdiff_t>(part.top) * pixels.stride + part.left * pixels.bitsPerPixel / 8;
-    buffer.width = part.right - part.left;
-    buffer.height = part.bottom - part.top;
-    draw(buffer, part);
+    PixelImage image = pixels;
+    image.bits = pixels.Row(part.top) + part.left * BitsPerPixel(pixels.layout) / 8;
+    image.width = part.right - part.left;
+    image.height = part.bottom - part.top;
+    draw(image, part);
     WindowBackingChanged(handle, &part);
 }
 

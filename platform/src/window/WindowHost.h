@@ -31,7 +31,7 @@ public:
     // Takes files dropped on the client area while the window has WS_EX_ACCEPTFILES.
     virtual void UpdateAcceptFiles() {}
     // The client's pixels (core/WindowBacking.h); false when the host shows none.
-    virtual bool ClientPixels(PixelBuffer*) { return false; }
+    virtual bool ClientPixels(PixelImage*) { return false; }
     // Shows the uncovered part of `area` (client coordinates; null = all) of the client pixels.
     virtual void ShowPixels(const RECT*) {}
     // Writes the uncovered parts of `area` through `draw` and shows them.
