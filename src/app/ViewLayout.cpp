@@ -49,7 +49,7 @@ std::string ViewLayoutPath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
     std::string folder;
-    // The base directory specification ignores a relative XDG_CONFIG_HOME.
+    // A relative XDG_CONFIG_HOME is ignored, as desktops ignore it.
     if (config && config[0] == '/')
         folder = config;
     else if (home && home[0] == '/')
