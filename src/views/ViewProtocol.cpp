@@ -3,6 +3,7 @@
 #include "Tool/graphics/cClipper.h"
 #include "Tool/graphics/cDisplay.h"
 #include "Tool/window/cWindow.h"
+#include "app/cToolButtons.h"
 
 bool RegisterViewClass(const char* className) {
     return cWindow::RegisterWindowClass(className, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr,
@@ -52,4 +53,9 @@ void SetViewScrollRanges(cWindow& view, int horizontalMax, int horizontalPage, i
     info.nMax = verticalMax;
     info.nPage = static_cast<UINT>(verticalPage);
     view.SetScrollInfo(SB_VERT, info, true);
+}
+
+void KeepBelowToolRow(MINMAXINFO& info) {
+    info.ptMaxPosition.y += cToolButtons::RowHeight;
+    info.ptMaxSize.y -= cToolButtons::RowHeight;
 }

@@ -34,8 +34,11 @@ void PresentView(const cClipper& clipper, const cRect& screen, void (*onBindFail
 // or hiding one changes it.
 void SetViewScrollRanges(cWindow& view, int horizontalMax, int horizontalPage, int verticalMax, int verticalPage);
 
+// A maximised view fills the main window's client area below its row of tool buttons.
+void KeepBelowToolRow(MINMAXINFO& info);
+
 // The shared part of the message table: creation and destruction, move and size (the scroll
-// ranges follow), paint, the close box (handled, so it does nothing), no background erase,
+// ranges follow), the maximised place, paint, the close box (handled, so it does nothing), no background erase,
 // keys (ignored) and the standard scroll bars. Each view answers its mouse messages itself.
 // True when the message is one of the shared ones; `result` is then its answer.
 template <class View>
@@ -49,6 +52,7 @@ bool HandleViewMessage(View& view, UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
     case WM_MOVE:
     case WM_SIZE: view.UpdateScrollRanges(); return true;
+    case WM_GETMINMAXINFO: KeepBelowToolRow(*reinterpret_cast<MINMAXINFO*>(lParam)); return true;
     case WM_PAINT: view.OnPaint(); return true;
     case WM_CLOSE:
         if (!view.OnClose()) result = view.DefaultProc(message, wParam, lParam);

@@ -20,6 +20,9 @@
 
 namespace desktop_test {
 
+// The height of the main window's row of tool buttons, between its menu bar and the views.
+constexpr int kToolRow = 32;
+
 struct Box {
     int left = 0;
     int top = 0;

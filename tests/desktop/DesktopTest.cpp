@@ -86,13 +86,13 @@ TEST_F(DesktopTest, MaximisedMapViewShowsTheMapOverItsWholeAreaAndRestoresToItsB
     EXPECT_TRUE(WaitFor([&] { return session_.Screen().ColouredShare(beyond) > 0.9; }));
 
     // A maximised view's icon sits at the left of the main window's menu bar, just above the
-    // view's content; its system menu restores the view.
+    // tool row over the view's content; its system menu restores the view.
     const ScreenShot maximised = session_.Screen();
     // The content is the first tall coloured band (the window manager's caption is a thin one).
     int content = 0;
     while (content < map_.top && maximised.ColouredShare({200, content, 800, 100}) < 0.9) ++content;
     ASSERT_LT(content, map_.top);
-    ASSERT_TRUE(session_.ClickMenu(8, content - 10, "r"));
+    ASSERT_TRUE(session_.ClickMenu(8, content - kToolRow - 10, "r"));
     EXPECT_TRUE(WaitFor([&] {
         const ScreenShot shot = session_.Screen();
         return shot.ColouredShare(beyond) < 0.1 && shot.ColouredShare(map_) > 0.9;
@@ -152,8 +152,9 @@ TEST_F(DesktopTest, MaximisedThenRestoredThumbViewKeepsItsSize) {
         if (!boxes.empty()) maximised = boxes.front();
         return maximised.width > 3 * thumb_.width;
     }));
-    // The maximised view's icon sits at the left of the main window's menu bar, above its content.
-    ASSERT_TRUE(session_.ClickMenu(8, maximised.top - 10, "r"));
+    // The maximised view's icon sits at the left of the main window's menu bar, above the tool
+    // row over its content.
+    ASSERT_TRUE(session_.ClickMenu(8, maximised.top - kToolRow - 10, "r"));
     Box restored;
     ASSERT_TRUE(WaitFor([&] {
         for (const Box& box : session_.Screen().BlackBoxes())

@@ -1,6 +1,6 @@
 // The map view's tools in the built editor on a virtual desktop, driven through X input: the
 // value brush set in Edit > Cell Value and painted with the Value tool, the Eraser, the Stamp
-// and Select tools chosen by their keys. The cells are read back from the saved map, and the
+// and Select tools chosen by their keys, the tool row above a maximised map view. The cells are read back from the saved map, and the
 // painted extras from `zarnmap info`.
 #include "DesktopSession.h"
 
@@ -120,6 +120,30 @@ TEST_F(ToolsDesktopTest, CellValueRefusesSeventyThousandAndToolKeysChooseEachToo
     expected[4 * kSide + 4].tileIndex = 5;
     expected[5 * kSide + 1].extra = 9;
     EXPECT_TRUE(WaitFor([&] { return Save() == expected; }));
+}
+
+TEST_F(ToolsDesktopTest, MaximisedMapViewLeavesTheToolRowToClick) {
+    ASSERT_TRUE(session_.Click(map_.left + map_.width / 2, map_.top - 8, 2));
+    // The maximised view's content, the map's 6 x 6 cells at the main window's left edge, starts
+    // above the normal view's: the first row of tiles below the thin caption.
+    int top = 0, left = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        const ScreenShot shot = session_.Screen();
+        const auto tiles = [&](int y) {
+            return shot.ColouredShare({40, y, 100, 1}) > 0.5 && shot.ColouredShare({40, y, 100, 100}) > 0.9;
+        };
+        for (top = 0; top < map_.top && !tiles(top);) ++top;
+        for (left = 0; left < 40 && shot.ColouredShare({left, top, 1, 100}) < 0.5;) ++left;
+        return top < map_.top && left < 40;
+    }));
+    // The Eraser's button, the second in the row: 4 pixels in, 88 wide, 4 apart.
+    ASSERT_TRUE(session_.Click(left + 4 + 88 + 4 + 44, top - kToolRow / 2));
+    ASSERT_TRUE(session_.Click(left + 2 * kTile + kTile / 2, top + 3 * kTile + kTile / 2));
+    std::vector<cMapCell> expected = StartCells();
+    expected[3 * kSide + 2] = kErased;
+    // The main window's title names the maximised view too: the saved file itself is waited for.
+    ASSERT_TRUE(session_.Keys({"ctrl+s"}));
+    EXPECT_TRUE(WaitFor([&] { return SavedCells(path_) == expected; }));
 }
 
 }  // namespace

@@ -107,6 +107,18 @@ struct PAINTSTRUCT {
 };
 typedef PAINTSTRUCT* LPPAINTSTRUCT;
 
+// The outer rectangle a maximised window takes (ptMaxPosition, ptMaxSize): in the parent's
+// client coordinates for a child, on the screen for a top-level window. The other members are
+// not used.
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+typedef MINMAXINFO* LPMINMAXINFO;
+
 struct SCROLLINFO {
     UINT cbSize;
     UINT fMask;
@@ -138,6 +150,9 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define WM_ERASEBKGND 0x0014
 #define WM_SHOWWINDOW 0x0018
 #define WM_SETCURSOR 0x0020
+// A window is about to be maximised: lParam points to a MINMAXINFO whose ptMaxPosition and
+// ptMaxSize the window may change.
+#define WM_GETMINMAXINFO 0x0024
 // WM_SETCURSOR's hit-test code for the client area.
 #define HTCLIENT 1
 #define WM_NCCREATE 0x0081

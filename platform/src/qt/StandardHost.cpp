@@ -13,6 +13,7 @@
 #include "window/HostEvents.h"
 #include "window/Icons.h"
 #include "window/Layout.h"
+#include "window/MaximizedPlace.h"
 #include "window/Metrics.h"
 #include "window/WindowClass.h"
 #include "window/Window.h"
@@ -53,7 +54,6 @@ protected:
         ReportOuterChanged(window_);
     }
 
-private:
     HWND window_;
 };
 
@@ -61,9 +61,15 @@ private:
 // last move, and under a window manager (openbox) the move onto a button just after a click on
 // the caption can go unseen: the press brings that move along first, so the first click on a
 // button after one on the caption takes.
+//
+// Qt maximises a sub-window over the whole area; the window's own answer to WM_GETMINMAXINFO
+// says where it goes (below a row of controls, say), and a maximised sub-window is moved there
+// whenever Qt places it.
 class CaptionedSubWindow : public ReportingWidget<QMdiSubWindow> {
+    using Base = ReportingWidget<QMdiSubWindow>;
+
 public:
-    using ReportingWidget<QMdiSubWindow>::ReportingWidget;
+    using Base::Base;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -72,6 +78,46 @@ protected:
         QMdiSubWindow::mouseMoveEvent(&hover);
         QMdiSubWindow::mousePressEvent(event);
     }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) maximized_ = isMaximized();
+        QMdiSubWindow::changeEvent(event);
+    }
+    void moveEvent(QMoveEvent* event) override {
+        if (placing_) return QMdiSubWindow::moveEvent(event);
+        if (!KeepMaximizedPlace()) Base::moveEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        if (placing_) return QMdiSubWindow::resizeEvent(event);
+        if (!KeepMaximizedPlace()) Base::resizeEvent(event);
+    }
+
+private:
+    // Moves a maximised sub-window whose client frame is not where the window wants it, and
+    // reports the new place once; true when it did. Qt drops the maximised state for the time
+    // of any change of geometry (its own too), so the state is followed from its changes and
+    // given back after the move.
+    bool KeepMaximizedPlace() {
+        RECT frame;
+        const QWidget* area = parentWidget();
+        if (!maximized_ || !widget() || !area ||
+            !MaximizedClientFrame(window_, SIZE{area->width(), area->height()}, &frame))
+            return false;
+        const QRect inside = widget()->geometry();
+        const QMargins margins(inside.left(), inside.top(), width() - inside.right() - 1,
+                               height() - inside.bottom() - 1);
+        const QRect wanted = QRect(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top)
+                                 .marginsAdded(margins);
+        if (geometry() == wanted || wanted.isEmpty()) return false;
+        placing_ = true;
+        setGeometry(wanted);
+        overrideWindowState(windowState() | Qt::WindowMaximized);
+        placing_ = false;
+        ReportOuterChanged(window_);
+        return true;
+    }
+
+    bool maximized_ = false;
+    bool placing_ = false;
 };
 
 QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }

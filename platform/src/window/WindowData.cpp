@@ -1,4 +1,5 @@
 #include "window/Layout.h"
+#include "window/MaximizedPlace.h"
 #include "window/Messages.h"
 #include "window/Metrics.h"
 #include "window/Paint.h"
@@ -26,13 +27,10 @@ void InvalidateTree(Window& window) {
 
 void Maximize(Window& window) {
     window.maximized = true;
-    RECT area{0, 0, 0, 0};
-    if (window.IsChild()) {
-        if (Window* parent = FindWindow(window.parent)) area = {0, 0, parent->clientWidth, parent->clientHeight};
-    } else {
-        area = GetHostMetrics().workArea;
-    }
-    SetWindowRect(window, area, false);
+    if (!window.IsChild()) return SetWindowRect(window, GetHostMetrics().workArea, false);
+    const Window* parent = FindWindow(window.parent);
+    const SIZE area = parent ? SIZE{parent->clientWidth, parent->clientHeight} : SIZE{0, 0};
+    SetWindowRect(window, MaximizedOuter(window, area), false);
 }
 
 }  // namespace
