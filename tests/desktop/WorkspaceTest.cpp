@@ -1,5 +1,5 @@
 // The main window's workspace on a virtual desktop under openbox: the status bar, a new map,
-// the thumbnail scrolled to its end, and the views' arrangement.
+// the thumbnail scrolled to its end, the views' arrangement and their places kept between runs.
 #include "DesktopSession.h"
 
 #include "support/TestFiles.h"
@@ -171,6 +171,10 @@ bool SameBox(const Box& a, const Box& b) {
     return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
 
+bool HasBox(const std::vector<Box>& boxes, const Box& box) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& each) { return SameBox(each, box); });
+}
+
 TEST_F(WorkspaceTest, TheViewsComeBackWhereTheyWereAtTheNextStartUnlessTheyDoNotFitTheScreen) {
     ASSERT_TRUE(session_.Keys({"ctrl+shift+a"}));
     std::vector<Box> arranged;
@@ -202,6 +206,47 @@ TEST_F(WorkspaceTest, TheViewsComeBackWhereTheyWereAtTheNextStartUnlessTheyDoNot
     EXPECT_TRUE(WaitFor([&] {
         const std::vector<Box> boxes = session_.Screen().BlackBoxes();
         return boxes.size() == 3 && SameBox(boxes[0], map_) && SameBox(boxes[1], thumb_) && SameBox(boxes[2], tile_);
+    }));
+}
+
+// The thumbnail moved and then maximised, the palette minimised before: so they come back, and
+// each restored takes the place it had before.
+TEST_F(WorkspaceTest, MaximisedAndMinimisedViewsComeBackSoAndRestoreToTheirPlacesAtTheNextStart) {
+    const Box status = StatusBox();
+    ASSERT_TRUE(session_.Drag(thumb_.left + thumb_.width / 2, thumb_.top - 8, 40, 20));
+    const Box thumb{thumb_.left + 40, thumb_.top + 20, thumb_.width, thumb_.height};
+    ASSERT_TRUE(WaitFor([&] { return HasBox(session_.Screen().BlackBoxes(), thumb); }));
+    ASSERT_TRUE(session_.ClickMenu(tile_.left + 4, tile_.top - 10, "n"));
+    ASSERT_TRUE(WaitFor([&] { return !HasBox(session_.Screen().BlackBoxes(), tile_); }));
+    ASSERT_TRUE(session_.Click(thumb.left + thumb.width / 2, thumb.top - 8, 2));
+    ASSERT_TRUE(WaitFor([&] { return session_.Shows("\\[Thumb\\]$"); }));
+    ASSERT_TRUE(session_.ChooseMenu("a", "Return"));
+    ASSERT_EQ(session_.WaitForExit(), 0);
+
+    ASSERT_TRUE(session_.StartEditor());
+    // The thumbnail fills the workspace, above the status bar once the main window is drawn.
+    ScreenShot shot;
+    Box maximised;
+    ASSERT_TRUE(WaitFor([&] {
+        shot = session_.Screen();
+        const std::vector<Box> boxes = shot.BlackBoxes();
+        if (!boxes.empty()) maximised = boxes.front();
+        return session_.Shows("\\[Thumb\\]$") && maximised.width > 3 * map_.width &&
+               maximised.top + maximised.height <= status.top;
+    }));
+    // Its icon heads the menu bar: the first coloured pixel above its content at the bar's left end.
+    int icon = maximised.top - 1;
+    while (icon > 0 && !shot.Coloured(8, icon)) --icon;
+    ASSERT_TRUE(session_.ClickMenu(8, icon, "r"));
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
+        return boxes.size() == 2 && HasBox(boxes, map_) && HasBox(boxes, thumb);
+    }));
+    // The minimised palette's bar lies along the workspace's bottom edge, its icon at the left.
+    ASSERT_TRUE(session_.ClickMenu(6, status.top - 10, "r"));
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<Box> boxes = session_.Screen().BlackBoxes();
+        return boxes.size() == 3 && HasBox(boxes, map_) && HasBox(boxes, thumb) && HasBox(boxes, tile_);
     }));
 }
 

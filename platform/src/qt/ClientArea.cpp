@@ -70,6 +70,9 @@ ClientArea::ClientArea(HWND window, QWidget* parent) : QMdiArea(parent), window_
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::ClickFocus);
+    // A captioned child keeps its own show state: one that becomes active (as a minimised one
+    // does) is not maximised because a maximised sibling was active before it.
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }

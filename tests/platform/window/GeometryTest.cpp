@@ -98,3 +98,33 @@ TEST_F(WindowTest, MovingAndResizingSendMoveAndSize) {
     AdjustWindowRectEx(&margins, kCaptioned, FALSE, 0);
     EXPECT_EQ(Messages(WM_MOVE, child)[0].lParam, MAKELPARAM(30 - margins.left, 40 - margins.top));
 }
+
+// Captioned children are siblings, not document windows: minimising one leaves another
+// maximised, and each keeps its own normal place.
+TEST_F(WindowTest, PlacementsOfSiblingsStandApart) {
+    struct Sibling {
+        HWND window;
+        UINT shown;
+        RECT normal;
+    };
+    HWND parent = CreateTopLevel(600, 400);
+    const DWORD style = kCaptioned | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    const Sibling siblings[] = {{CreateChild(parent, style, 200, 100), SW_SHOWMAXIMIZED, {30, 40, 250, 180}},
+                                {CreateChild(parent, style, 150, 80), SW_SHOWMINIMIZED, {300, 50, 470, 170}}};
+    for (const Sibling& each : siblings) {
+        WINDOWPLACEMENT place{};
+        place.length = sizeof(place);
+        place.showCmd = each.shown;
+        place.rcNormalPosition = each.normal;
+        ASSERT_TRUE(SetWindowPlacement(each.window, &place));
+    }
+    for (const Sibling& each : siblings) {
+        WINDOWPLACEMENT place{};
+        place.length = sizeof(place);
+        ASSERT_TRUE(GetWindowPlacement(each.window, &place));
+        EXPECT_EQ(place.showCmd, each.shown);
+        const RECT& normal = place.rcNormalPosition;
+        EXPECT_TRUE(normal.left == each.normal.left && normal.top == each.normal.top &&
+                    normal.right == each.normal.right && normal.bottom == each.normal.bottom);
+    }
+}
