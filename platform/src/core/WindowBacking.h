@@ -25,10 +25,14 @@ bool GetWindowBacking(HWND window, PixelImage* out);
 // that no other window covers.
 void WindowBackingChanged(HWND window, const RECT* area);
 
-// Writes `area` (client coordinates) of a window's pixels: `draw` runs once with an image whose
-// first pixel is the top-left of the part of `area` inside the client, and that part in client
-// coordinates; then what no other window covers of it is shown.
+// Writes `area` (client coordinates) of a window's pixels and shows what no other window covers
+// of it: `draw` runs for bands of rows of the part of `area` inside the client, each with an
+// image whose first pixel is the band's top-left and the band in client coordinates. Each band
+// is shown as soon as it is written, while its pixels are still in the processor's cache.
 using PartDrawer = std::function<void(const PixelImage& part, const RECT& where)>;
 void DrawWindowPixels(HWND window, const RECT& area, const PartDrawer& draw);
+
+// Writes a band of rows (client coordinates) of a window's pixels.
+using BandDrawer = std::function<void(const RECT& band)>;
 
 }  // namespace platform

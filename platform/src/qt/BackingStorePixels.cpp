@@ -1,11 +1,16 @@
 #include "qt/BackingStorePixels.h"
 
+#include "core/StreamingCopy.h"
+
 #include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -58,6 +63,64 @@ void Flush(const StoreView& view, const QRegion& clientRegion) {
     if (window && window->isExposed()) view.store->flush(clientRegion.translated(view.offset), window);
 }
 
+// The part of `area` (null = all) of the client that shows its pixels.
+QRegion UncoveredParts(const ClientPlace& place, const RECT* area) {
+    const QRect client = QRect(QPoint(0, 0), place.pixels->size()) & place.client->rect();
+    QRegion parts = place.client->visibleRegion() & (area ? ToQRect(*area) & client : client);
+    // Qt leaves out only the children that paint every pixel of theirs; controls (push buttons)
+    // that do not are drawn over the client's pixels too, and keep their place.
+    for (const QWidget* child : place.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) parts -= child->geometry();
+    return parts;
+}
+
+// Rows of a band: about 128 KiB of 32-bit pixels, which the caches of the processors hold.
+int BandRows(const RECT& area) { return std::max(1, (128 << 10) / std::max(1, 4 * int(area.right - area.left))); }
+
+// The store's own image when it holds the client's pixels one to one, in their byte order (a
+// raster store at scale 1), and the area is large enough for streaming copies to pay (over
+// 256 KiB); null otherwise, and Qt's painter puts the pixels there.
+QImage* StreamedImage(QPaintDevice& device, const RECT& area) {
+    const long long bytes = 4LL * (area.right - area.left) * (area.bottom - area.top);
+    if (device.devType() != QInternal::Image || bytes <= (256 << 10)) return nullptr;
+    auto* image = static_cast<QImage*>(&device);
+    const QImage::Format format = image->format();
+    const bool sameBytes = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                           format == QImage::Format_ARGB32_Premultiplied;
+    return sameBytes && image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
+
+void StreamRegion(const QImage& pixels, QImage& store, const QRegion& region, const QPoint& offset) {
+    for (const QRect& part : region) {
+        const QRect target = part.translated(offset) & store.rect();
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            StreamBytes(pixels.constScanLine(y - offset.y()) + 4 * (target.left() - offset.x()),
+                        store.scanLine(y) + 4 * target.left(), 4 * static_cast<std::size_t>(target.width()));
+    }
+}
+
+// Writes the area a band at a time and puts each band's uncovered part into the store's device
+// (at `offset`) right after it.
+void DrawBands(const ClientPlace& place, const RECT& area, const QRegion& parts, const BandDrawer& draw,
+               QPaintDevice& device, const QPoint& offset) {
+    QImage* streamed = StreamedImage(device, area);
+    std::optional<QPainter> painter;
+    if (!streamed) {
+        painter.emplace(&device);
+        painter->translate(offset);
+    }
+    const int rows = BandRows(area);
+    for (LONG top = area.top; top < area.bottom; top += rows) {
+        const RECT band = {area.left, top, area.right, std::min<LONG>(top + rows, area.bottom)};
+        draw(band);
+        if (streamed)
+            StreamRegion(*place.pixels, *streamed, parts & ToQRect(band), offset);
+        else
+            PaintClientPixels(*place.pixels, *painter, parts & ToQRect(band));
+    }
+    if (streamed) StreamingDone();
+}
+
 }  // namespace
 
 bool ClientBacking(const ClientPlace& place, PixelImage* out) {
@@ -74,15 +137,23 @@ bool ClientBacking(const ClientPlace& place, PixelImage* out) {
     return true;
 }
 
+void DrawClientBacking(const ClientPlace& place, const RECT& area, const BandDrawer& draw) {
+    StoreView view;
+    const QRegion parts = place.pixels && FindStore(place, &view) ? UncoveredParts(place, &area) : QRegion();
+    if (parts.isEmpty()) return draw(area);
+    view.store->beginPaint(parts.translated(view.offset));
+    if (QPaintDevice* device = view.store->paintDevice())
+        DrawBands(place, area, parts, draw, *device, view.offset);
+    else
+        draw(area);
+    view.store->endPaint();
+    Flush(view, parts);
+}
+
 void ShowClientBacking(const ClientPlace& place, const RECT* area) {
     StoreView view;
     if (!place.pixels || !FindStore(place, &view)) return;
-    const QRect client = QRect(QPoint(0, 0), place.pixels->size()) & place.client->rect();
-    QRegion parts = place.client->visibleRegion() & (area ? ToQRect(*area) & client : client);
-    // Qt leaves out only the children that paint every pixel of theirs; controls (push buttons)
-    // that do not are drawn over the client's pixels too, and keep their place.
-    for (const QWidget* child : place.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible()) parts -= child->geometry();
+    const QRegion parts = UncoveredParts(place, area);
     if (parts.isEmpty()) return;
     view.store->beginPaint(parts.translated(view.offset));
     if (QPaintDevice* device = view.store->paintDevice()) {

@@ -30,6 +30,12 @@ bool ClientBacking(const ClientPlace& place, PixelImage* out);
 // inside a paint of it, and flushes it.
 void ShowClientBacking(const ClientPlace& place, const RECT* area);
 
+// Writes `area` of the client's pixels through `draw` a band of rows at a time and puts each
+// band's uncovered part into the backing store while the band is still in the processor's
+// cache, all inside one paint of the store; flushed once. Without a store to show them in, the
+// pixels are written all at once.
+void DrawClientBacking(const ClientPlace& place, const RECT& area, const BandDrawer& draw);
+
 // Paints `region` of the client's pixels with a painter in client coordinates, black beyond them.
 void PaintClientPixels(const QImage& pixels, QPainter& painter, const QRegion& region);
 

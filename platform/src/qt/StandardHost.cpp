@@ -303,6 +303,8 @@ bool StandardHost::ClientPixels(PixelImage* out) { return ClientBacking(Place(),
 
 void StandardHost::ShowPixels(const RECT* area) { ShowClientBacking(Place(), area); }
 
+void StandardHost::DrawClientPixels(const RECT& area, const BandDrawer& draw) { DrawClientBacking(Place(), area, draw); }
+
 void StandardHost::ShowState(int command) {
     if (!sub_) return;
     if (command == SW_RESTORE && (sub_->isMaximized() || sub_->isMinimized()))

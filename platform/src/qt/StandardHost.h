@@ -29,6 +29,7 @@ public:
     void UpdateCursor(ULONG_PTR number) override;
     bool ClientPixels(PixelImage* out) override;
     void ShowPixels(const RECT* area) override;
+    void DrawClientPixels(const RECT& area, const BandDrawer& draw) override;
     void ShowState(int command) override;
     int ShownState() const override;
     void GrabMouse(bool grab) override;

@@ -23,12 +23,13 @@ void DrawWindowPixels(HWND handle, const RECT& area, const PartDrawer& draw) {
     const RECT part = {std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min<LONG>(area.right, pixels.width),
                        std::min<LONG>(area.bottom, pixels.height)};
     if (part.left >= part.right || part.top >= part.bottom) return;
-    PixelImage image = pixels;
-    image.bits = pixels.Row(part.top) + part.left * BitsPerPixel(pixels.layout) / 8;
-    image.width = part.right - part.left;
-    image.height = part.bottom - part.top;
-    draw(image, part);
-    WindowBackingChanged(handle, &part);
+    FindWindow(handle)->host->DrawClientPixels(part, [&](const RECT& band) {
+        PixelImage image = pixels;
+        image.bits = pixels.Row(band.top) + band.left * BitsPerPixel(pixels.layout) / 8;
+        image.width = band.right - band.left;
+        image.height = band.bottom - band.top;
+        draw(image, band);
+    });
 }
 
 }  // namespace platform

@@ -34,8 +34,12 @@ public:
     virtual bool ClientPixels(PixelImage*) { return false; }
     // Shows the uncovered part of `area` (client coordinates; null = all) of the client pixels.
     virtual void ShowPixels(const RECT*) {}
-    // Writes the uncovered parts of `area` through `draw` and shows them.
-    virtual void DrawClientPixels(const RECT&, const PartDrawer&) {}
+    // Writes `area` of the client pixels through `draw`, in bands or at once, and shows its
+    // uncovered part.
+    virtual void DrawClientPixels(const RECT& area, const BandDrawer& draw) {
+        draw(area);
+        ShowPixels(&area);
+    }
     // Restores a maximised or minimised window (SW_RESTORE), minimises it (SW_MINIMIZE,
     // SW_SHOWMINIMIZED) or maximises it (SW_SHOWMAXIMIZED, from SetWindowPlacement) as its
     // caption's buttons do; other commands change nothing here.
