@@ -77,10 +77,11 @@ void cBrelMapThumbWindow::UpdateScrollRanges() {
 void cBrelMapThumbWindow::OnPaint() {
     cRect client, screen;
     BeginViewPaint(*this, client, screen);
-    ClearBackBuffer(screen);
     if (HasTiles()) {
         DrawCells(screen, client);
         DrawMapViewOutline(screen);
+    } else {
+        ClearBackBuffer(screen);
     }
     PresentView(m_Clipper, screen, nullptr);
 }

@@ -41,7 +41,8 @@ private:
     bool HasTiles() const;
     void DrawCells(const cRect& screen, const cRect& client);
     void DrawCellsByBlits(const cRect& screen, const cRect& client);
-    void DrawCellsInPlace(const cRect& screen, const cRect& client, int pixelBytes);
+    // False when the back buffer could not be locked there: nothing was written.
+    bool DrawCellsInPlace(const cRect& screen, const cRect& client, int pixelBytes);
     void DrawMapViewOutline(const cRect& screen);
 
     cTileMap* m_pTileMap;

@@ -3,11 +3,14 @@
 // the pixels they share with earlier ones; a cell whose index names no tile draws nothing.
 // A view full of map would take a million such blits a paint, so on displays whose pixels are
 // whole bytes the finished image is written straight into the locked back buffer, each pixel
-// once with the value the last square over it leaves, clipped as the blits are.
+// once with the value the last square over it leaves, clipped as the blits are; the view's
+// pixels that no square covers are written black there, as the view's clearing would leave
+// them, so that the view is not cleared first.
 #include "views/cBrelMapThumbWindow.h"
 
 #include "Tool/graphics/cDisplay.h"
 #include "Tool/map/cTileMap.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 #include <array>
@@ -68,9 +71,10 @@ void RowPatches(cTileMap& map, const std::vector<std::array<Pixel, 4>>& patches,
 
 // Pixel (j, i) is covered by the squares of cells (i, j), (i, j - 1), (i - 1, j) and
 // (i - 1, j - 1); of those that are drawn, the one drawn last shows: its own patch pixel,
-// written once. Pixels no square covers keep what the back buffer holds.
+// written once. Pixels no square covers are black in the view (`rowInView`: the row is the
+// view's) and keep what the back buffer holds beyond it.
 template <class Pixel>
-void PutSquareRow(const sSquareTarget& target, int y, int originX, int width,
+void PutSquareRow(const sSquareTarget& target, int y, int originX, int width, bool rowInView,
                   const std::vector<const std::array<Pixel, 4>*>& above,
                   const std::vector<const std::array<Pixel, 4>*>& here) {
     Pixel* out = reinterpret_cast<Pixel*>(target.bits + static_cast<std::ptrdiff_t>(y) * target.pitch);
@@ -82,6 +86,7 @@ void PutSquareRow(const sSquareTarget& target, int y, int originX, int width,
         else if (j > 0 && here[j - 1]) out[originX + j] = (*here[j - 1])[1];
         else if (inside && above[j]) out[originX + j] = (*above[j])[2];
         else if (j > 0 && above[j - 1]) out[originX + j] = (*above[j - 1])[3];
+        else if (inside && rowInView) out[originX + j] = 0;
     }
 }
 
@@ -131,18 +136,18 @@ void PutSquares(const sSquareTarget& target, cTileMap& map, int posH, int posV, 
         if (i < client.Height()) RowPatches(map, patches, posV + i, posH, width, here);
         else std::fill(here.begin(), here.end(), nullptr);
         hereRow = i;
-        PutSquareRow(target, y, originX, width, above, here);
+        PutSquareRow(target, y, originX, width, i < client.Height(), above, here);
     }
 }
 
 }  // namespace
 
+// In place every pixel of the view is written; the blits draw over the cleared view.
 void cBrelMapThumbWindow::DrawCells(const cRect& screen, const cRect& client) {
     const int pixelBytes = PixelBytes(g_Display.GetBackBuffer());
-    if (pixelBytes == 0)
-        DrawCellsByBlits(screen, client);
-    else
-        DrawCellsInPlace(screen, client, pixelBytes);
+    if (pixelBytes != 0 && DrawCellsInPlace(screen, client, pixelBytes)) return;
+    ClearBackBuffer(screen);
+    DrawCellsByBlits(screen, client);
 }
 
 void cBrelMapThumbWindow::DrawCellsByBlits(const cRect& screen, const cRect& client) {
@@ -165,16 +170,16 @@ void cBrelMapThumbWindow::DrawCellsByBlits(const cRect& screen, const cRect& cli
     }
 }
 
-void cBrelMapThumbWindow::DrawCellsInPlace(const cRect& screen, const cRect& client, int pixelBytes) {
+bool cBrelMapThumbWindow::DrawCellsInPlace(const cRect& screen, const cRect& client, int pixelBytes) {
     cPicture& backBuffer = g_Display.GetBackBuffer();
     cRect area = screen;
     area.right += 1;
     area.bottom += 1;
     cRect bounds;
     bounds.Set(0, 0, backBuffer.GetWidth(), backBuffer.GetHeight());
-    if (!bounds.Clip(area)) return;
+    if (!bounds.Clip(area)) return false;
     BYTE* bits = static_cast<BYTE*>(backBuffer.Lock(&area, DDLOCK_WAIT));
-    if (!bits) return;
+    if (!bits) return false;
     const sSquareTarget target = {bits, backBuffer.GetPitch(), area.Width(), area.Height()};
     const int posH = GetScrollPos(SB_HORZ);
     const int posV = GetScrollPos(SB_VERT);
@@ -184,4 +189,5 @@ void cBrelMapThumbWindow::DrawCellsInPlace(const cRect& screen, const cRect& cli
     if (pixelBytes == 2) PutSquares<std::uint16_t>(target, *m_pTileMap, posH, posV, x, y, client);
     if (pixelBytes == 4) PutSquares<std::uint32_t>(target, *m_pTileMap, posH, posV, x, y, client);
     backBuffer.Unlock();
+    return true;
 }

@@ -1,6 +1,7 @@
 // The thumbnail in every display format: each pixel is the top-left pixel of its cell's tile,
 // as the map view shows that tile, with the edge tiles' next pixels one column and one row
-// beyond the map, cells without a tile letting the squares before them show, and black beyond.
+// beyond the map, cells without a tile letting the squares before them show, black where no
+// square does and black beyond.
 #include "EditorFixture.h"
 
 #include "Tool/map/cTileMap.h"
@@ -36,6 +37,7 @@ TEST_P(ThumbnailTest, ShowsOnePixelPerCellAndTheEdgeTilesBeyond) {
         Map().SetTile(5, 1, 500);  // left and own square missing
         Map().SetTile(5, 2, 500);
         for (const int cell : {6 * 8 + 5, 6 * 8 + 4, 5 * 8 + 5}) Map().SetTile(cell / 8, cell % 8, 500);  // all but above-left
+        for (const int cell : {0, 1, 8, 9}) Map().SetTile(cell / 8, cell % 8, 500);  // none over pixel (1, 1)
         InvalidateRect(MapView(), nullptr, TRUE);
         InvalidateRect(Thumb(), nullptr, TRUE);
     }).Then([] {
@@ -47,6 +49,8 @@ TEST_P(ThumbnailTest, ShowsOnePixelPerCellAndTheEdgeTilesBeyond) {
         EXPECT_EQ(ThumbPixel(8, 0, GetParam().outlineFlip), MapViewPixel(0, 7, 1, 0));
         EXPECT_EQ(ThumbPixel(0, 8, GetParam().outlineFlip), MapViewPixel(7, 0, 0, 1));
         EXPECT_EQ(ThumbPixel(8, 8, GetParam().outlineFlip), MapViewPixel(7, 7, 1, 1));
+        EXPECT_EQ(ThumbPixel(1, 1, GetParam().outlineFlip), ThumbPixel(50, 50, GetParam().outlineFlip))
+            << "no square: black, whatever the view showed there before";
         EXPECT_EQ(ThumbPixel(9, 0, GetParam().outlineFlip), ThumbPixel(50, 50, GetParam().outlineFlip));
         EXPECT_EQ(ThumbPixel(0, 9, GetParam().outlineFlip), ThumbPixel(50, 50, GetParam().outlineFlip));
     });
