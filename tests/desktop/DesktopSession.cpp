@@ -130,6 +130,16 @@ double ScreenShot::ColouredShare(const Box& box) const {
     return all ? static_cast<double>(coloured) / all : 0;
 }
 
+bool SamePixels(const ScreenShot& one, const Box& a, const ScreenShot& other, const Box& b) {
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (one.rgb[(static_cast<std::size_t>(a.top + y) * one.width + a.left + x) * 3 + c] !=
+                    other.rgb[(static_cast<std::size_t>(b.top + y) * other.width + b.left + x) * 3 + c])
+                    return false;
+    return true;
+}
+
 std::vector<Box> ScreenShot::BlackBoxes() const {
     std::vector<Box> boxes;
     for (int y = 0; y < height; ++y) {

@@ -48,6 +48,9 @@ public:
     std::vector<Box> BlackBoxes() const;
 };
 
+// Whether box `a` of one screen shows the same pixels as the box of that size at `b` of another.
+bool SamePixels(const ScreenShot& one, const Box& a, const ScreenShot& other, const Box& b);
+
 class DesktopSession {
 public:
     enum class Manager { None, Openbox };

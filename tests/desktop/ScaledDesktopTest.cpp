@@ -43,17 +43,6 @@ std::vector<double> MeanColour(const ScreenShot& shot, const Box& box) {
     return sum;
 }
 
-// Whether box `a` of one screen shows the same pixels as the box of that size at `b` of another.
-bool SamePixels(const ScreenShot& one, const Box& a, const ScreenShot& other, const Box& b) {
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            for (int c = 0; c < 3; ++c)
-                if (one.rgb[(static_cast<std::size_t>(a.top + y) * one.width + a.left + x) * 3 + c] !=
-                    other.rgb[(static_cast<std::size_t>(b.top + y) * other.width + b.left + x) * 3 + c])
-                    return false;
-    return true;
-}
-
 // Whether the box is drawn in squares of 2 × 2 device pixels of one colour, lined up with its
 // top-left corner or one device pixel beside it (the window's place on the screen decides).
 bool InSquaresOfTwo(const ScreenShot& shot, const Box& box) {

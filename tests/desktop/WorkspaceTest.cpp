@@ -22,16 +22,6 @@ std::string Squeezed(std::string text) {
     return text;
 }
 
-bool SamePixels(const ScreenShot& shot, const Box& a, const Box& b) {
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const std::size_t pa = (static_cast<std::size_t>(a.top + y) * shot.width + a.left + x) * 3;
-            const std::size_t pb = (static_cast<std::size_t>(b.top + y) * shot.width + b.left + x) * 3;
-            if (!std::equal(&shot.rgb[pa], &shot.rgb[pa] + 3, &shot.rgb[pb])) return false;
-        }
-    return true;
-}
-
 class WorkspaceTest : public ::testing::Test {
 protected:
     WorkspaceTest() : session_(DesktopSession::Manager::Openbox) {}
@@ -110,7 +100,7 @@ TEST_F(WorkspaceTest, CtrlNWithSevenAndNineGivesASevenByNineMapOfTileZero) {
         const ScreenShot shot = session_.Screen();
         for (int row = 0; row < 9; ++row)
             for (int column = 0; column < 7; ++column)
-                if (!SamePixels(shot, {map_.left + column * kTile, map_.top + row * kTile, kTile, kTile}, paletteTile))
+                if (!SamePixels(shot, {map_.left + column * kTile, map_.top + row * kTile, kTile, kTile}, shot, paletteTile))
                     return false;
         return shot.Black(map_.left + 7 * kTile + 4, map_.top + 4) && shot.Black(map_.left + 4, map_.top + 9 * kTile + 4);
     }));
