@@ -125,16 +125,18 @@ TEST_F(ToolsDesktopTest, CellValueRefusesSeventyThousandAndToolKeysChooseEachToo
 TEST_F(ToolsDesktopTest, MaximisedMapViewLeavesTheToolRowToClick) {
     ASSERT_TRUE(session_.Click(map_.left + map_.width / 2, map_.top - 8, 2));
     // The maximised view's content, the map's 6 x 6 cells at the main window's left edge, starts
-    // above the normal view's: the first row of tiles below the thin caption.
+    // above the normal view's: the first row of tiles below the thin caption, the same in two
+    // shots in a row (the view has settled).
     int top = 0, left = 0;
     ASSERT_TRUE(WaitFor([&] {
         const ScreenShot shot = session_.Screen();
         const auto tiles = [&](int y) {
             return shot.ColouredShare({40, y, 100, 1}) > 0.5 && shot.ColouredShare({40, y, 100, 100}) > 0.9;
         };
+        const int previous = top;
         for (top = 0; top < map_.top && !tiles(top);) ++top;
         for (left = 0; left < 40 && shot.ColouredShare({left, top, 1, 100}) < 0.5;) ++left;
-        return top < map_.top && left < 40;
+        return top < map_.top && left < 40 && top == previous;
     }));
     // The Eraser's button, the second in the row: 4 pixels in, 88 wide, 4 apart.
     ASSERT_TRUE(session_.Click(left + 4 + 88 + 4 + 44, top - kToolRow / 2));
