@@ -63,10 +63,10 @@ void Flush(const StoreView& view, const QRegion& clientRegion) {
     if (window && window->isExposed()) view.store->flush(clientRegion.translated(view.offset), window);
 }
 
-// The part of `area` (null = all) of the client that shows its pixels.
-QRegion UncoveredParts(const ClientPlace& place, const RECT* area) {
+// The part of `area` of the client that shows its pixels.
+QRegion UncoveredParts(const ClientPlace& place, const RECT& area) {
     const QRect client = QRect(QPoint(0, 0), place.pixels->size()) & place.client->rect();
-    QRegion parts = place.client->visibleRegion() & (area ? ToQRect(*area) & client : client);
+    QRegion parts = place.client->visibleRegion() & (ToQRect(area) & client);
     // Qt leaves out only the children that paint every pixel of theirs; controls (push buttons)
     // that do not are drawn over the client's pixels too, and keep their place.
     for (const QWidget* child : place.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -139,7 +139,7 @@ bool ClientBacking(const ClientPlace& place, PixelImage* out) {
 
 void DrawClientBacking(const ClientPlace& place, const RECT& area, const BandDrawer& draw) {
     StoreView view;
-    const QRegion parts = place.pixels && FindStore(place, &view) ? UncoveredParts(place, &area) : QRegion();
+    const QRegion parts = place.pixels && FindStore(place, &view) ? UncoveredParts(place, area) : QRegion();
     if (parts.isEmpty()) return draw(area);
     view.store->beginPaint(parts.translated(view.offset));
     if (QPaintDevice* device = view.store->paintDevice())
@@ -151,18 +151,8 @@ void DrawClientBacking(const ClientPlace& place, const RECT& area, const BandDra
 }
 
 void ShowClientBacking(const ClientPlace& place, const RECT* area) {
-    StoreView view;
-    if (!place.pixels || !FindStore(place, &view)) return;
-    const QRegion parts = UncoveredParts(place, area);
-    if (parts.isEmpty()) return;
-    view.store->beginPaint(parts.translated(view.offset));
-    if (QPaintDevice* device = view.store->paintDevice()) {
-        QPainter painter(device);
-        painter.translate(view.offset);
-        PaintClientPixels(*place.pixels, painter, parts);
-    }
-    view.store->endPaint();
-    Flush(view, parts);
+    const RECT whole = {0, 0, place.width, place.height};
+    DrawClientBacking(place, area ? *area : whole, [](const RECT&) {});
 }
 
 void PaintClientPixels(const QImage& pixels, QPainter& painter, const QRegion& region) {
