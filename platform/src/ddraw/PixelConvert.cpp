@@ -1,5 +1,7 @@
 #include "ddraw/PixelConvert.h"
 
+#include "ddraw/Widen565.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -16,16 +18,6 @@ namespace {
 #else
 #define ZARN_CONVERSION_LOOP
 #endif
-
-// Each channel moves to its place, and its top bits are repeated below it (bit replication).
-ZARN_CONVERSION_LOOP void Rgb565ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count,
-                                        std::uint32_t fixed) {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t p = source[i];
-        dest[i] = fixed | ((p & 0xF800) << 8) | ((p & 0xE000) << 3) | ((p & 0x07E0) << 5) | ((p & 0x0600) >> 1) |
-                  ((p & 0x001F) << 3) | ((p & 0x001C) >> 2);
-    }
-}
 
 ZARN_CONVERSION_LOOP void Rgb555ToRgb32(const std::uint16_t* source, std::uint32_t* dest, int count,
                                         std::uint32_t fixed) {
@@ -92,7 +84,7 @@ void ConvertRow(const PixelImage& source, int sourceX, int sourceY, const PixelI
     auto* to16 = reinterpret_cast<std::uint16_t*>(to) + destX;
     auto* to32 = reinterpret_cast<std::uint32_t*>(to) + destX;
     const PixelLayout s = source.layout, d = dest.layout;
-    if (s == PixelLayout::Rgb565 && d == PixelLayout::Rgb32) return Rgb565ToRgb32(from16, to32, width, dest.fixedBits);
+    if (s == PixelLayout::Rgb565 && d == PixelLayout::Rgb32) return Widen565(from16, to32, width, dest.fixedBits);
     if (s == PixelLayout::Rgb555 && d == PixelLayout::Rgb32) return Rgb555ToRgb32(from16, to32, width, dest.fixedBits);
     if (s == PixelLayout::Rgb32 && d == PixelLayout::Rgb32) return Rgb32ToRgb32(from32, to32, width, dest.fixedBits);
     if (s == PixelLayout::Rgb32 && d == PixelLayout::Rgb565) return Rgb32ToRgb565(from32, to16, width);

@@ -87,6 +87,25 @@ TEST_F(ScreenBlitTest, SixteenBitPixelsLandWidenedInTheWindow) {
     }
 }
 
+// Rows of 29 pixels from column 1: a run of 16, one of 8 and five pixels left over.
+TEST_F(ScreenBlitTest, EveryFiveSixFivePixelLandsWithItsChannelsWidenedByBitReplication) {
+    Prepare(Format::Rgb565, 0);
+    const auto widen = [](std::uint32_t v, int bits) { return (v << (8 - bits)) | (v >> (2 * bits - 8)); };
+    constexpr int kLeft = 1, kWidth = 29;
+    for (std::uint32_t first = 0; first < 65536; first += kWidth * kClientHeight) {
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) WriteAtClient(kLeft + x, y, (first + y * kWidth + x) & 0xFFFF, 2);
+        RECT screen = ClientOnScreen(kLeft, 0, kWidth - kClientWidth, 0);
+        ASSERT_EQ(primary->Blt(&screen, backBuffer, &screen, DDBLT_WAIT, nullptr), DD_OK);
+        for (int y = 0; y < kClientHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t p = (first + y * kWidth + x) & 0xFFFF;
+                const std::uint32_t expected = widen(p >> 11, 5) << 16 | widen((p >> 5) & 63, 6) << 8 | widen(p & 31, 5);
+                ASSERT_EQ(window.Pixel(kLeft + x, y), expected) << "pixel " << std::hex << p;
+            }
+    }
+}
+
 TEST_F(ScreenBlitTest, TheWindowShowsWhatGdiReadsFromTheBackBuffer) {
     for (Format format : {Format::Rgb565, Format::Rgb555}) {
         Prepare(format, 0);
