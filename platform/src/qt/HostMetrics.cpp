@@ -1,7 +1,8 @@
 #include "window/Metrics.h"
 
+#include "qt/StatusText.h"
+
 #include <QApplication>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -43,7 +44,7 @@ HostMetrics Measure() {
 
     QStatusBar status;
     status.setSizeGripEnabled(false);
-    status.addWidget(new QLabel("Ag"), 1);
+    status.addWidget(new StatusText("Ag"), 1);
     metrics.statusBar = status.sizeHint().height();
     return metrics;
 }
