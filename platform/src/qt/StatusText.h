@@ -1,9 +1,11 @@
-// The status bar's one line of text. A new text repaints the line and nothing else: the line's
-// size hint does not follow its text (the bar is as tall as a line, and as wide as its
-// window), so the pointer's moves, which change the text at every cell, never lay out the
-// main window again. A text wider than the bar is cut at its right edge.
+// The status bar's one line of text. A new text is laid out once and repaints only the part of
+// the line that the old and the new text cover: the line's size hint does not follow its text
+// (the bar is as tall as a line, and as wide as its window), so the pointer's moves, which
+// change the text at every cell, never lay out the main window again, and the frames they
+// send stay small. A text wider than the bar is cut at its right edge.
 #pragma once
 
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ public:
     explicit StatusText(const QString& text = QString());
 
     void SetText(const QString& text);
-    QString Text() const { return text_; }
+    QString Text() const { return text_.text(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -23,7 +25,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString text_;
+    int LaidOutWidth();
+
+    QStaticText text_;
+    int width_ = 0;  // of the text shown, in pixels
 };
 
 }  // namespace platform
