@@ -1,5 +1,6 @@
 #include "qt/StatusText.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,6 +26,12 @@ void StatusText::SetText(const QString& text) {
 int StatusText::LaidOutWidth() {
     text_.prepare(QTransform(), font());
     return static_cast<int>(std::ceil(text_.size().width())) + 1;
+}
+
+// Another font lays the text out anew; Qt repaints the whole line for it.
+void StatusText::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) width_ = LaidOutWidth();
+    QWidget::changeEvent(event);
 }
 
 QSize StatusText::sizeHint() const { return QSize(0, fontMetrics().height()); }

@@ -16,12 +16,12 @@ public:
     explicit StatusText(const QString& text = QString());
 
     void SetText(const QString& text);
-    QString Text() const { return text_.text(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
