@@ -1,8 +1,7 @@
 #include "window/Metrics.h"
 
-#include "qt/StatusText.h"
-
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -44,7 +43,7 @@ HostMetrics Measure() {
 
     QStatusBar status;
     status.setSizeGripEnabled(false);
-    status.addWidget(new StatusText("Ag"), 1);
+    status.addWidget(new QLabel("Ag"), 1);
     metrics.statusBar = status.sizeHint().height();
     return metrics;
 }

@@ -3,9 +3,9 @@
 #include "qt/NarrowText.h"
 #include "qt/QtHost.h"
 #include "qt/StandardHost.h"
-#include "qt/StatusText.h"
 #include "window/Layout.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
@@ -14,12 +14,13 @@ namespace platform {
 
 namespace {
 
-// The parent's QMainWindow status bar, its text in one line across it. Showing or hiding it
+// The parent's QMainWindow status bar, its text in one label across it. Showing or hiding it
 // gives its height to or takes it from the parent's client area.
 class StatusBarHost : public QtHost {
 public:
     StatusBarHost(Window& window, QMainWindow* main)
-        : handle_(window.handle), parent_(window.parent), bar_(new QStatusBar), label_(new StatusText) {
+        : handle_(window.handle), parent_(window.parent), bar_(new QStatusBar), label_(new QLabel) {
+        label_->setTextFormat(Qt::PlainText);
         bar_->setSizeGripEnabled(false);
         bar_->addWidget(label_, 1);
         main->setStatusBar(bar_);
@@ -36,7 +37,7 @@ public:
     }
     void UpdateTitle() override {
         if (const Window* window = FindWindow(handle_); window && label_)
-            label_->SetText(DecodeNarrow(window->text.c_str()));
+            label_->setText(DecodeNarrow(window->text.c_str()));
     }
     void UpdateScrollBars() override {}
     void UpdateMenu() override {}
@@ -63,7 +64,7 @@ private:
     HWND handle_;
     HWND parent_;
     QPointer<QStatusBar> bar_;
-    QPointer<StatusText> label_;
+    QPointer<QLabel> label_;
 };
 
 }  // namespace
